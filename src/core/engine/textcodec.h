@@ -1,0 +1,38 @@
+// Reading and writing document files: UTF-8 when the bytes are valid UTF-8
+// (a byte order mark is kept as found), otherwise Windows-1252. The editor works
+// with CR LF line ends; a file's own line-end style is remembered and restored on save.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tf {
+
+enum class TextEncoding { Utf8, Utf8Bom, Windows1252 };
+enum class LineEndStyle { CrLf, Lf, Cr, Mixed };
+
+struct FileFormat {
+    TextEncoding encoding = TextEncoding::Utf8;
+    LineEndStyle lineEnds = LineEndStyle::CrLf; // new documents: UTF-8 with CR LF
+};
+
+struct DecodedText {
+    QString text; // CR LF line ends unless the file mixed its styles (then as found)
+    FileFormat format;
+};
+
+bool IsValidUtf8(const QByteArray& bytes);
+QString DecodeWindows1252(const QByteArray& bytes);
+// Characters that Windows-1252 cannot hold are written as HTML character references.
+QByteArray EncodeWindows1252(const QString& text);
+
+LineEndStyle DetectLineEnds(const QString& text);
+// Converts every line end (CR LF, LF or lone CR) to the given style.
+QString ConvertLineEnds(const QString& text, LineEndStyle style);
+
+// Decodes file bytes for the editor.
+DecodedText DecodeFileBytes(const QByteArray& bytes);
+// Encodes editor text back into the file's own format.
+QByteArray EncodeFileText(const QString& editorText, const FileFormat& format);
+
+} // namespace tf

@@ -1,0 +1,415 @@
+#include "editor/txtfile.h"
+
+#include "core/engine/failure.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+constexpr int kMaxStyle = 255;
+
+int nextFreeStyle(int s) {
+    ++s;
+    if (s >= 32 && s <= 39) s = 40; // predefined styles
+    return s;
+}
+
+bool isClearedShortcut(int key) {
+    // QScintilla keys: Qt key codes combined with Qt modifiers.
+    const int base = key & ~int(Qt::KeyboardModifierMask);
+    const bool ctrl = key & Qt::CTRL;
+    if (!ctrl) return false;
+    if (base >= Qt::Key_A && base <= Qt::Key_Z) {
+        const bool shift = key & Qt::SHIFT;
+        if (!shift && (base == Qt::Key_Z || base == Qt::Key_Y || base == Qt::Key_X ||
+                       base == Qt::Key_C || base == Qt::Key_V || base == Qt::Key_A))
+            return false;
+        if (shift && base == Qt::Key_Z) return false; // redo
+        return true;
+    }
+    return base == Qt::Key_Slash || base == Qt::Key_Backslash || base == Qt::Key_BracketLeft ||
+           base == Qt::Key_BracketRight;
+}
+
+} // namespace
+
+TxtFile::TxtFile(QWidget* parent) : QsciScintilla(parent) {
+    setUtf8(true);
+    setLexer(nullptr);
+    setEolMode(EolWindows);
+    setWrapMode(WrapNone);
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setMarginWidth(2, 0);
+    setObjectName("txtFile");
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    // Colour changes need no notification; text changes do.
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
+                      SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO | SC_LASTSTEPINUNDOREDO |
+                      SC_MULTILINEUNDOREDO | SC_STARTACTION);
+    // The main window owns the Ctrl+letter shortcuts; keep only the editing basics here.
+    for (QsciCommand* cmd : standardCommands()->commands()) {
+        if (isClearedShortcut(cmd->key())) cmd->setKey(0);
+        if (isClearedShortcut(cmd->alternateKey())) cmd->setAlternateKey(0);
+    }
+    m_colorOf.fill(0, kMaxStyle + 1);
+    m_font = QFont("Courier New", 10);
+    m_font.setStyleHint(QFont::TypeWriter);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TxtFile::onModified);
+    applyStyleLook(0, m_plain);
+}
+
+QColor TxtFile::ToQColor(quint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+quint32 TxtFile::FromQColor(const QColor& c) {
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+bool TxtFile::isAscii() const {
+    const long bytes = SendScintilla(SCI_GETLENGTH);
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long chars = SendScintilla(SCI_INDEXPOSITIONFROMLINE, lines, SC_LINECHARACTERINDEX_UTF16);
+    return bytes == chars;
+}
+
+long TxtFile::CharToByte(int pos) const {
+    if (pos <= 0) return 0;
+    if (isAscii()) return std::min<long>(pos, SendScintilla(SCI_GETLENGTH));
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16);
+    const long lineByte = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineChar = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    if (pos == lineChar) return lineByte;
+    const long b = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineByte, pos - lineChar);
+    return b > 0 ? b : SendScintilla(SCI_GETLENGTH);
+}
+
+int TxtFile::ByteToChar(long byte) const {
+    if (byte <= 0) return 0;
+    if (isAscii()) return int(byte);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, byte);
+    const long lineByte = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineChar = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    return int(lineChar + SendScintilla(SCI_COUNTCODEUNITS, lineByte, byte));
+}
+
+QString TxtFile::Text() const { return text(); }
+
+void TxtFile::SetText(const QString& t) {
+    m_typingBytePos = 0;
+    setText(t);
+}
+
+int TxtFile::TextLength() const {
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, lines, SC_LINECHARACTERINDEX_UTF16));
+}
+
+int TxtFile::SelStart() const {
+    const long a = SendScintilla(SCI_GETSELECTIONSTART);
+    return ByteToChar(a);
+}
+
+void TxtFile::SetSelStart(int pos) {
+    pos = std::clamp(pos, 0, TextLength());
+    const long b = CharToByte(pos);
+    SendScintilla(SCI_SETEMPTYSELECTION, b);
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+int TxtFile::SelLength() const {
+    return ByteToChar(SendScintilla(SCI_GETSELECTIONEND)) - ByteToChar(SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+void TxtFile::SetSelLength(int length) { Select(SelStart(), length); }
+
+void TxtFile::Select(int start, int length) {
+    const int total = TextLength();
+    start = std::clamp(start, 0, total);
+    const int end = std::clamp(start + std::max(0, length), 0, total);
+    SendScintilla(SCI_SETSEL, CharToByte(start), CharToByte(end));
+}
+
+QString TxtFile::SelText() const { return selectedText(); }
+
+void TxtFile::SetSelText(const QString& t) {
+    const long a = SendScintilla(SCI_GETSELECTIONSTART);
+    const long b = SendScintilla(SCI_GETSELECTIONEND);
+    int style;
+    if (b > a) style = int(SendScintilla(SCI_GETSTYLEAT, a));
+    else if (a == m_typingBytePos) style = m_typingStyle;
+    else style = a > 0 ? int(SendScintilla(SCI_GETSTYLEAT, a - 1)) : 0;
+    SendScintilla(SCI_TARGETFROMSELECTION);
+    const QByteArray bytes = t.toUtf8();
+    m_typingStyle = style;
+    m_typingBytePos = a;
+    SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    SendScintilla(SCI_SETEMPTYSELECTION, long(a + bytes.size()));
+    m_typingBytePos = a + bytes.size();
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+int TxtFile::styleFor(quint32 color) {
+    color &= 0xFFFFFF;
+    if (color == m_plain) return 0;
+    auto it = m_styleOf.find(color);
+    if (it != m_styleOf.end()) return it.value();
+    int style = m_nextStyle;
+    if (style > kMaxStyle) {
+        // Out of styles: reuse the oldest colour's slot.
+        style = 1;
+        m_styleOf.remove(m_colorOf[1]);
+        m_nextStyle = nextFreeStyle(1);
+    } else {
+        m_nextStyle = nextFreeStyle(m_nextStyle);
+    }
+    m_styleOf.insert(color, style);
+    m_colorOf[style] = color;
+    applyStyleLook(style, color);
+    return style;
+}
+
+void TxtFile::applyStyleLook(int style, quint32 color) {
+    const QByteArray family = m_font.family().toUtf8();
+    SendScintilla(SCI_STYLESETFORE, style, long(color));
+    SendScintilla(SCI_STYLESETBACK, style, long(m_back));
+    SendScintilla(SCI_STYLESETFONT, style, family.constData());
+    SendScintilla(SCI_STYLESETSIZE, style, long(m_font.pointSize() > 0 ? m_font.pointSize() : 10));
+    SendScintilla(SCI_STYLESETBOLD, style, long(m_font.bold()));
+    SendScintilla(SCI_STYLESETITALIC, style, long(m_font.italic()));
+    SendScintilla(SCI_STYLESETUNDERLINE, style, 0L);
+}
+
+quint32 TxtFile::SelColor() const {
+    const long a = SendScintilla(SCI_GETSELECTIONSTART);
+    const long b = SendScintilla(SCI_GETSELECTIONEND);
+    int style;
+    if (b > a) style = int(SendScintilla(SCI_GETSTYLEAT, a));
+    else if (a == m_typingBytePos) style = m_typingStyle;
+    else style = a > 0 ? int(SendScintilla(SCI_GETSTYLEAT, a - 1)) : 0;
+    return style == 0 ? m_plain : m_colorOf.value(style);
+}
+
+void TxtFile::SetSelColor(quint32 color) {
+    const int style = styleFor(color);
+    const long a = SendScintilla(SCI_GETSELECTIONSTART);
+    const long b = SendScintilla(SCI_GETSELECTIONEND);
+    if (b > a) {
+        SendScintilla(SCI_STARTSTYLING, a, 0L);
+        SendScintilla(SCI_SETSTYLING, b - a, long(style));
+    }
+    m_typingStyle = style;
+    m_typingBytePos = SendScintilla(SCI_GETCURRENTPOS);
+}
+
+void TxtFile::SetRangeColor(int start, int length, quint32 color) {
+    if (length <= 0) return;
+    const int style = styleFor(color);
+    const long a = CharToByte(start);
+    const long b = CharToByte(start + length);
+    SendScintilla(SCI_STARTSTYLING, a, 0L);
+    SendScintilla(SCI_SETSTYLING, b - a, long(style));
+}
+
+void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
+    if (spans.isEmpty()) return;
+    const bool ascii = isAscii();
+    for (const ColorSpan& s : spans) {
+        if (s.length <= 0) continue;
+        const int style = styleFor(s.color);
+        const long a = ascii ? s.start : CharToByte(s.start);
+        const long b = ascii ? s.start + s.length : CharToByte(s.start + s.length);
+        SendScintilla(SCI_STARTSTYLING, a, 0L);
+        SendScintilla(SCI_SETSTYLING, b - a, long(style));
+    }
+}
+
+quint32 TxtFile::CharColor(int pos) const {
+    const int style = int(SendScintilla(SCI_GETSTYLEAT, CharToByte(pos)));
+    return style == 0 ? m_plain : m_colorOf.value(style);
+}
+
+void TxtFile::SetEditorFont(const QFont& font) {
+    m_font = font;
+    QsciScintilla::setFont(font);
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETSIZE, STYLE_DEFAULT, long(font.pointSize() > 0 ? font.pointSize() : 10));
+    applyStyleLook(0, m_plain);
+    for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it) applyStyleLook(it.value(), it.key());
+}
+
+void TxtFile::SetBackColor(quint32 color) {
+    m_back = color & 0xFFFFFF;
+    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, long(m_back));
+    setPaper(ToQColor(m_back));
+    applyStyleLook(0, m_plain);
+    for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it) applyStyleLook(it.value(), it.key());
+    // Keep the caret visible on any background.
+    const QColor back = ToQColor(m_back);
+    setCaretForegroundColor(back.lightness() < 128 ? Qt::white : Qt::black);
+}
+
+void TxtFile::SetPlainColor(quint32 color) {
+    color &= 0xFFFFFF;
+    // A colour that already had a style keeps it; plain text is style 0.
+    m_styleOf.remove(color);
+    m_plain = color;
+    applyStyleLook(0, m_plain);
+}
+
+int TxtFile::ScanForward(const QString& chars) {
+    const QString t = Text();
+    const int from = SelStart();
+    int pos = t.size();
+    for (int i = from; i < t.size(); ++i) {
+        if (chars.contains(t[i])) {
+            pos = i;
+            break;
+        }
+    }
+    SetSelStart(pos);
+    return pos;
+}
+
+int TxtFile::GetLineFromChar(int pos) const {
+    return int(SendScintilla(SCI_LINEFROMPOSITION, CharToByte(pos)));
+}
+
+int TxtFile::CharFromLine(int line) const {
+    return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16));
+}
+
+int TxtFile::Find(const QString& what, int start, int end, int options) {
+    if (what.isEmpty()) return -1;
+    const long a = CharToByte(std::max(0, start));
+    const long b = end < 0 ? SendScintilla(SCI_GETLENGTH) : CharToByte(end);
+    int flags = 0;
+    if (options & FindWholeWord) flags |= SCFIND_WHOLEWORD;
+    if (options & FindMatchCase) flags |= SCFIND_MATCHCASE;
+    SendScintilla(SCI_SETTARGETRANGE, a, b);
+    SendScintilla(SCI_SETSEARCHFLAGS, flags);
+    const QByteArray bytes = what.toUtf8();
+    const long found = SendScintilla(SCI_SEARCHINTARGET, bytes.size(), bytes.constData());
+    if (found < 0) return -1;
+    const long foundEnd = SendScintilla(SCI_GETTARGETEND);
+    if (!(options & FindNoHighlight)) {
+        SendScintilla(SCI_SETSEL, found, foundEnd);
+        SendScintilla(SCI_SCROLLCARET);
+    }
+    return ByteToChar(found);
+}
+
+void TxtFile::SetRedraw(bool on) {
+    m_redraw = on;
+    viewport()->setUpdatesEnabled(on);
+    if (on) viewport()->update();
+}
+
+void TxtFile::SetHideSelection(bool hide) { SendScintilla(SCI_HIDESELECTION, long(hide)); }
+
+void TxtFile::LoadFile(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists()) {
+        if (!info.absoluteDir().exists()) throw Failure(Err::PathNotFound, FailureDescription(Err::PathNotFound));
+        throw Failure(Err::FileNotFound, FailureDescription(Err::FileNotFound));
+    }
+    if (info.isDir()) throw Failure(Err::PathFileAccess, FailureDescription(Err::PathFileAccess));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        const int n = f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied : Err::DeviceIO;
+        throw Failure(n, FailureDescription(n));
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw Failure(Err::DeviceIO, FailureDescription(Err::DeviceIO));
+    const DecodedText d = DecodeFileBytes(bytes);
+    SetText(d.text);
+    m_format = d.format;
+}
+
+QString TxtFile::ToRtf() const {
+    // Colour table: index 0 is "auto"; then every colour in use.
+    QVector<quint32> colors;
+    auto colorIndex = [&](quint32 c) {
+        int i = colors.indexOf(c);
+        if (i < 0) {
+            colors.append(c);
+            i = colors.size() - 1;
+        }
+        return i + 1;
+    };
+    const QString t = Text();
+    QString body;
+    body.reserve(t.size() + t.size() / 4);
+    int current = -1;
+    long byte = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        const int style = int(SendScintilla(SCI_GETSTYLEAT, byte));
+        const quint32 color = style == 0 ? m_plain : m_colorOf.value(style);
+        const int idx = colorIndex(color);
+        if (idx != current) {
+            body += "\\cf" + QString::number(idx) + ' ';
+            current = idx;
+        }
+        const char16_t u = c.unicode();
+        if (u == '\r') {
+            byte += 1;
+            continue;
+        }
+        if (u == '\n') body += "\\par\n";
+        else if (u == '\\' || u == '{' || u == '}') { body += QChar('\\'); body += c; }
+        else if (u == '\t') body += "\\tab ";
+        else if (u < 0x80) body += c;
+        else body += "\\u" + QString::number(qint16(u)) + '?';
+        byte += u < 0x80 ? 1 : u < 0x800 ? 2 : (c.isHighSurrogate() ? 4 : c.isLowSurrogate() ? 0 : 3);
+    }
+    QString head = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern " + m_font.family() +
+                   ";}}\n{\\colortbl ;";
+    for (quint32 col : colors)
+        head += QString("\\red%1\\green%2\\blue%3;").arg(col & 0xFF).arg((col >> 8) & 0xFF).arg((col >> 16) & 0xFF);
+    head += "}\n\\f0\\fs" + QString::number(std::max(1, m_font.pointSize()) * 2) + ' ';
+    return head + body + "}\n";
+}
+
+void TxtFile::SaveFile(const QString& path, SaveType type) const {
+    const QByteArray bytes = type == RichText ? ToRtf().toLatin1() : EncodeFileText(Text(), m_format);
+    QFileInfo info(path);
+    if (!info.absoluteDir().exists()) throw Failure(Err::PathNotFound, FailureDescription(Err::PathNotFound));
+    if (info.isDir()) throw Failure(Err::PathFileAccess, FailureDescription(Err::PathFileAccess));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        const int n = f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied : Err::PathFileAccess;
+        throw Failure(n, FailureDescription(n));
+    }
+    const bool wrote = f.write(bytes) == bytes.size();
+    if (!wrote || !f.commit()) {
+        const bool full = f.errorString().contains("space", Qt::CaseInsensitive);
+        const int n = full ? Err::DiskFull : Err::DeviceIO;
+        throw Failure(n, FailureDescription(n));
+    }
+}
+
+void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, int, int, int, int) {
+    if (mtype & SC_MOD_INSERTTEXT) {
+        int style;
+        if (pos == m_typingBytePos) style = m_typingStyle;
+        else style = pos > 0 ? int(SendScintilla(SCI_GETSTYLEAT, pos - 1)) : 0;
+        if (length > 0) {
+            SendScintilla(SCI_STARTSTYLING, long(pos), 0L);
+            SendScintilla(SCI_SETSTYLING, long(length), long(style));
+        }
+        m_typingStyle = style;
+        m_typingBytePos = pos + length;
+        Q_EMIT Changed();
+    } else if (mtype & SC_MOD_DELETETEXT) {
+        if (m_typingBytePos != pos) m_typingBytePos = -1;
+        Q_EMIT Changed();
+    }
+}
+
+} // namespace tf

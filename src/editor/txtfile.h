@@ -1,0 +1,118 @@
+// txtFile: the editor control of a document window. A plain-text editor whose
+// characters carry a colour, with the positions and operations the rest of the
+// program relies on:
+//  - Text() with CR LF line ends (as loaded; new lines typed are CR LF);
+//  - positions counted in characters (UTF-16 units) from 0, CR LF counted as two;
+//  - SelColor: colour of the selection, or of the text typed or inserted next;
+//  - colouring sets character styles only and never enters undo history.
+#pragma once
+
+#include "core/engine/textcodec.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QHash>
+#include <QVector>
+
+namespace tf {
+
+// A run of characters to colour: [start, start + length) in character positions.
+struct ColorSpan {
+    int start = 0;
+    int length = 0;
+    quint32 color = 0; // 0x00BBGGRR
+};
+
+class TxtFile : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit TxtFile(QWidget* parent = nullptr);
+
+    // Find options (combine).
+    enum FindOption { FindWholeWord = 2, FindMatchCase = 4, FindNoHighlight = 8 };
+    enum SaveType { RichText = 0, PlainText = 1 };
+
+    // Whole text. Setting it replaces the document (and empties undo history);
+    // the new text takes the typing colour.
+    QString Text() const;
+    void SetText(const QString& text);
+    int TextLength() const; // characters
+
+    int SelStart() const;
+    void SetSelStart(int pos); // moves the caret, empties the selection
+    int SelLength() const;
+    void SetSelLength(int length); // selects from SelStart
+    void Select(int start, int length);
+    QString SelText() const;
+    void SetSelText(const QString& text); // replaces the selection in the typing colour
+
+    quint32 SelColor() const;
+    void SetSelColor(quint32 color);
+
+    // Colours a range without moving the caret or selection.
+    void SetRangeColor(int start, int length, quint32 color);
+    // Colours many ranges at once; the caret and selection stay. Spans in any order.
+    void ApplyColorSpans(const QVector<ColorSpan>& spans);
+    quint32 CharColor(int pos) const;
+
+    // Editor font and colours.
+    void SetEditorFont(const QFont& font);
+    QFont EditorFont() const { return m_font; }
+    void SetBackColor(quint32 color);
+    quint32 BackColor() const { return m_back; }
+    // Colour of plain text: style 0, used for text with no other colour.
+    void SetPlainColor(quint32 color);
+
+    // Moves the caret forward to just before the next character of `chars`;
+    // to the end of the text when none follows. Answers the new caret position.
+    int ScanForward(const QString& chars);
+    int GetLineFromChar(int pos) const;
+    int CharFromLine(int line) const;
+
+    // Finds text between start and end (end -1: end of text). Answers the position
+    // found or -1; selects the match unless FindNoHighlight.
+    int Find(const QString& what, int start, int end = -1, int options = 0);
+
+    // Repaint suspension and selection hiding for long passes.
+    void SetRedraw(bool on);
+    bool RedrawOn() const { return m_redraw; }
+    void SetHideSelection(bool hide);
+
+    // Files. The file's encoding and line-end style are kept and restored on save.
+    // Both throw Failure (file numbers) when the file cannot be read or written.
+    void LoadFile(const QString& path);
+    void SaveFile(const QString& path, SaveType type) const;
+    QString ToRtf() const;
+    FileFormat Format() const { return m_format; }
+    void SetFormat(const FileFormat& f) { m_format = f; }
+
+    // Position conversions (characters <-> document bytes).
+    long CharToByte(int pos) const;
+    int ByteToChar(long byte) const;
+
+    static QColor ToQColor(quint32 c);
+    static quint32 FromQColor(const QColor& c);
+
+Q_SIGNALS:
+    // The text changed (insertions and deletions only, never colouring).
+    void Changed();
+
+private:
+    int styleFor(quint32 color);
+    void applyStyleLook(int style, quint32 color);
+    void onModified(int pos, int mtype, const char* text, int length, int added, int line,
+                    int foldNow, int foldPrev, int token, int annotationLinesAdded);
+    bool isAscii() const;
+
+    QFont m_font;
+    quint32 m_back = 0xFFFFFF;
+    quint32 m_plain = 0;
+    QHash<quint32, int> m_styleOf;
+    QVector<quint32> m_colorOf; // by style number
+    int m_nextStyle = 1;
+    int m_typingStyle = 0;
+    long m_typingBytePos = -1; // where the typing colour applies (caret when it was set)
+    bool m_redraw = true;
+    FileFormat m_format;
+};
+
+} // namespace tf

@@ -1,0 +1,109 @@
+// The editor adapter: character positions, colours and files.
+#include "editor/txtfile.h"
+#include "support/testenv.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace tf;
+
+class TstTxtFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void positionsCountCrLfAsTwoAndNonAscii() {
+        TxtFile ed;
+        ed.SetText(QString::fromUtf8("é<b>\r\nx€y"));
+        QCOMPARE(ed.TextLength(), 9);
+        QCOMPARE(ed.Text(), QString::fromUtf8("é<b>\r\nx€y"));
+        ed.Select(1, 3);
+        QCOMPARE(ed.SelText(), QString("<b>"));
+        ed.SetSelStart(8);
+        ed.SetSelLength(1);
+        QCOMPARE(ed.SelText(), QString("y"));
+        QCOMPARE(ed.GetLineFromChar(6), 1);
+        QCOMPARE(ed.GetLineFromChar(3), 0);
+    }
+
+    void colouringDoesNotEnterUndoOrChangeText() {
+        TxtFile ed;
+        int changes = 0;
+        connect(&ed, &TxtFile::Changed, [&] { ++changes; });
+        ed.SetText("<b>bold</b>");
+        changes = 0;
+        ed.SetRangeColor(0, 3, 0x0080FF);
+        ed.ApplyColorSpans({{7, 4, 0x0000FF}});
+        QCOMPARE(changes, 0);
+        QVERIFY(!ed.isUndoAvailable());
+        QCOMPARE(ed.CharColor(1), quint32(0x0080FF));
+        QCOMPARE(ed.CharColor(8), quint32(0x0000FF));
+    }
+
+    void typingColourAppliesToNextInsertion() {
+        TxtFile ed;
+        ed.SetPlainColor(0xFFFFFF);
+        ed.SetText("ab");
+        ed.SetSelStart(2);
+        ed.SetSelColor(0x00FF00);
+        ed.SetSelText("cd");
+        QCOMPARE(ed.CharColor(2), quint32(0x00FF00));
+        QCOMPARE(ed.CharColor(0), quint32(0xFFFFFF));
+        QCOMPARE(ed.SelStart(), 4);
+        QCOMPARE(ed.SelColor(), quint32(0x00FF00));
+    }
+
+    void findHonoursOptions() {
+        TxtFile ed;
+        ed.SetText("Table table tables");
+        QCOMPARE(ed.Find("table", 0, -1, TxtFile::FindMatchCase), 6);
+        QCOMPARE(ed.Find("table", 7, -1, TxtFile::FindWholeWord), -1);
+        QCOMPARE(ed.Find("TABLE", 1), 6);
+        QCOMPARE(ed.SelText(), QString("table"));
+    }
+
+    void scanForwardStopsBeforeCharOrAtEnd() {
+        TxtFile ed;
+        ed.SetText("<a href=x>");
+        ed.SetSelStart(1);
+        QCOMPARE(ed.ScanForward(">"), 9);
+        QCOMPARE(ed.ScanForward("#"), 10);
+    }
+
+    void roundTripsFilesByteForByte_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("lf") << QByteArray("<p>\na\n</p>\n");
+        QTest::newRow("crlf") << QByteArray("<p>\r\na\r\n");
+        QTest::newRow("cp1252") << QByteArray("caf\xe9 \x80 \x81\r\n");
+        QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n");
+        QTest::newRow("utf8") << QByteArray("caf\xC3\xA9");
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd");
+    }
+    void roundTripsFilesByteForByte() {
+        QFETCH(QByteArray, bytes);
+        test::TestEnv env;
+        const QString path = env.dir() + "/f.htm";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        TxtFile ed;
+        ed.LoadFile(path);
+        ed.SaveFile(path, TxtFile::PlainText);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+    }
+
+    void lfFileShowsCrLfInEditor() {
+        test::TestEnv env;
+        const QString path = env.dir() + "/lf.htm";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a\nb");
+        f.close();
+        TxtFile ed;
+        ed.LoadFile(path);
+        QCOMPARE(ed.Text(), QString("a\r\nb"));
+    }
+};
+
+QTEST_MAIN(TstTxtFile)
+#include "tst_txtfile.moc"
