@@ -4,6 +4,7 @@
 #include "core/engine/appglobals.h"
 #include "core/msgbox.h"
 #include "editor/txtfile.h"
+#include "editor/typingaids.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@ frmTemplate::frmTemplate(int slot, QWidget* parent) : QWidget(parent), m_tag(QSt
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     txtFile = new TxtFile(this);
+    new TypingAids(txtFile);
     lay->addWidget(txtFile);
     lblCaption = new QLabel("Filename here", this);
     lblCaption->setObjectName("lblCaption");

@@ -1,0 +1,25 @@
+// Tag colouring applied to the active document's editor (the engine finds the
+// tags; this side sets the colours, suspends repainting, polls Esc and shows
+// progress).
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tf {
+
+class TxtFile;
+
+void ColorizeDocument(bool showProgress);
+// start: caret position before the insertion (0-based); lastTag: lower-case final
+// tag of the inserted text, or "none" to colour exactly one tag.
+void ColorizeInserted(int start, const QString& lastTag, bool byString);
+// lastTagStart: 1-based position of the "<" of the last tag to colour.
+void ColorizeSpan(int start, int lastTagStart, bool byString);
+quint32 TagColorOf(const QString& tag);
+
+// Esc poll, once per tag. Tests replace it; nullptr restores the keyboard poll.
+void SetEscPoll(std::function<bool()> poll);
+bool EscPressed();
+
+} // namespace tf
