@@ -47,6 +47,8 @@ TxtFile::TxtFile(QWidget* parent) : QsciScintilla(parent) {
     setMarginWidth(0, 0);
     setMarginWidth(1, 0);
     setMarginWidth(2, 0);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1L);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
     setObjectName("txtFile");
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     // Colour changes need no notification; text changes do.
