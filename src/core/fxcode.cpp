@@ -50,13 +50,11 @@ QImage GradientImage(const QSize& size, int channel) {
     if (channel < 0 || channel > 2 || size.isEmpty()) return QImage();
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
-    const double band = size.height() / 256.0;
-    for (int i = 0; i < 256; ++i) {
-        const int v = 255 - i;
+    // Row y lies in band y * 256 / height; band i has intensity 255 - i.
+    for (int y = 0; y < size.height(); ++y) {
+        const int v = 255 - int(qint64(y) * 256 / size.height());
         const QColor c(channel == 0 ? v : 0, channel == 1 ? v : 0, channel == 2 ? v : 0);
-        const int top = int(i * band);
-        const int bottom = int((i + 1) * band);
-        p.fillRect(QRect(0, top, size.width(), qMax(1, bottom - top)), c);
+        p.fillRect(QRect(0, y, size.width(), 1), c);
     }
     return img;
 }
