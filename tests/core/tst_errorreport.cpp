@@ -246,7 +246,8 @@ class TstErrorReport : public QObject {
         QCOMPARE(m.buttons(), int(Msg::YesNo));
         QCOMPARE(m.icon(), int(Msg::Critical));
         QVERIFY(m.text.contains("\r\nLast File: page.htm\r\n"));
-        QVERIFY(m.text.contains("Current Screen:  Untitled3\r\nCurrent Control:  Editor Window\r\n"));
+        QVERIFY(
+            m.text.contains("Current Screen:  Untitled3\r\nCurrent Control:  Editor Window\r\n"));
         QVERIFY(m.text.contains(
             "\r\n\r\nThe current document 'Untitled3' has been saved to the file:\r\n" +
             QDir::toNativeSeparators(temp.filePath("tagfbackup.htm"))));
