@@ -1,5 +1,6 @@
 #include "core/engine/settingsstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,10 @@ struct Store {
     QString path;
     bool loaded = false;
     QList<Section> sections;
+    // The file as last read or written: another running copy of the program may
+    // change it, and its changes must be neither missed nor overwritten.
+    QDateTime fileTime;
+    qint64 fileSize = -1;
 
     QString filePath() {
         if (path.isEmpty()) {
@@ -35,10 +40,14 @@ struct Store {
         QString out;
         out.reserve(v.size());
         for (QChar c : v) {
-            if (c == '\\') out += "\\\\";
-            else if (c == '\n') out += "\\n";
-            else if (c == '\r') out += "\\r";
-            else out += c;
+            if (c == '\\')
+                out += "\\\\";
+            else if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else
+                out += c;
         }
         return out;
     }
@@ -56,10 +65,23 @@ struct Store {
         return out;
     }
 
+    void remember() {
+        const QFileInfo info(filePath());
+        fileTime = info.exists() ? info.lastModified() : QDateTime();
+        fileSize = info.exists() ? info.size() : -1;
+    }
+
+    bool changedOnDisk() {
+        const QFileInfo info(filePath());
+        if (!info.exists()) return fileSize != -1;
+        return info.size() != fileSize || info.lastModified() != fileTime;
+    }
+
     void load() {
-        if (loaded) return;
+        if (loaded && !changedOnDisk()) return;
         loaded = true;
         sections.clear();
+        remember();
         QFile f(filePath());
         if (!f.open(QIODevice::ReadOnly)) return;
         const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
@@ -85,11 +107,13 @@ struct Store {
         for (const Section& s : sections) {
             if (s.entries.isEmpty()) continue;
             text += '[' + s.name + "]\n";
-            for (const Entry& e : s.entries) text += e.key + '=' + escape(e.value) + '\n';
+            for (const Entry& e : s.entries)
+                text += e.key + '=' + escape(e.value) + '\n';
             text += '\n';
         }
         f.write(text.toUtf8());
         f.commit();
+        remember();
     }
 
     Section& section(const QString& name, bool create) {
@@ -125,7 +149,9 @@ void SetSettingsFile(const QString& path) {
     store().loaded = false;
 }
 
-QString SettingsFile() { return store().filePath(); }
+QString SettingsFile() {
+    return store().filePath();
+}
 
 QString ReadSetting(const QString& section, const QString& key, const QString& def) {
     const Entry* e = store().find(section, key);
@@ -134,6 +160,7 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
 
 void WriteSetting(const QString& section, const QString& key, const QString& value) {
     Store& s = store();
+    s.load();
     if (Entry* e = s.find(section, key)) {
         e->value = value;
     } else {
@@ -159,7 +186,8 @@ QList<QPair<QString, QString>> ListSettings(const QString& section) {
     Store& s = store();
     s.load();
     QList<QPair<QString, QString>> out;
-    for (const Entry& e : s.section(section, false).entries) out.append({e.key, e.value});
+    for (const Entry& e : s.section(section, false).entries)
+        out.append({e.key, e.value});
     return out;
 }
 

@@ -1,0 +1,197 @@
+#include "core/engine/registry.h"
+
+#include "core/engine/appglobals.h"
+#include "core/engine/failure.h"
+#include "core/engine/settingsstore.h"
+
+#include <QLocale>
+
+namespace tf {
+namespace {
+
+const char* const kDisplayKeys[] = {
+    "EditorFontName",  "EditorFontSize", "EditorFontItalic", "EditorFontBold", "EditorFontColor",
+    "EditorBackColor", "TagLinkColor",   "TagParColor",      "TagImgColor",    "TagCommentColor",
+    "TagFontColor",    "TagTableColor",  "TagFormColor",     "TagOtherColor"};
+
+QString flagText(bool b) {
+    return b ? "True" : "False";
+}
+QString num(qint64 n) {
+    return QString::number(n);
+}
+QString margin(float m) {
+    return QString::number(double(m));
+}
+
+[[noreturn]] void fail(int number) {
+    throw Failure(number, FailureDescription(number), AppTitle);
+}
+
+// Parses a stored number: surrounding blanks allowed, decimal point ".", optional sign.
+double parseNumber(const QString& text) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok) fail(Err::TypeMismatch);
+    return v;
+}
+
+} // namespace
+
+void FillDefaults() {
+    Defaults = DefaultsRecord{};
+}
+
+QStringList PendingDisplayKeys() {
+    QStringList keys;
+    for (const char* k : kDisplayKeys)
+        keys << k;
+    return keys;
+}
+
+QList<OptionKey> OptionsKeyTable() {
+    const DefaultsRecord& d = Defaults;
+    QList<OptionKey> t = {
+        {"EditorFontName", d.editorFontName},
+        {"EditorFontSize", num(d.editorFontSize)},
+        {"EditorFontItalic", flagText(d.editorFontItalic)},
+        {"EditorFontBold", flagText(d.editorFontBold)},
+        {"EditorFontColor", num(d.editorFontColor)},
+        {"EditorBackColor", num(d.editorBackColor)},
+        {"TagLinkColor", num(d.tagLinkColor)},
+        {"TagParColor", num(d.tagParColor)},
+        {"TagImgColor", num(d.tagImgColor)},
+        {"TagCommentColor", num(d.tagCommentColor)},
+        {"TagFontColor", num(d.tagFontColor)},
+        {"TagTableColor", num(d.tagTableColor)},
+        {"TagFormColor", num(d.tagFormColor)},
+        {"TagOtherColor", num(d.tagOtherColor)},
+    };
+    for (const char* k : kDisplayKeys)
+        t.append({QString("New") + k, QString(), true});
+    t += QList<OptionKey>{
+        {"TagsUpperCase", "0"},
+        {"UppTagWhileTyping", "0"},
+        {"HexColors", "1"},
+        {"ClosingParTag", "1"},
+        {"ColorInsertedTags", "1"},
+        {"ColorTypedTags", "1"},
+        {"ColorTagsOnOpen", "1"},
+        {"InternalBrowser", flagText(d.internalBrowser)},
+        {"ExternalBrowser", flagText(!d.internalBrowser)},
+        {"IntBrowserViewing", "FullScreen"},
+        {"BeforeViewSave", num(d.beforeViewSave)},
+        {"StartupWith", num(d.startupWith)},
+        {"StartupFile", QString(), true},
+        {"Default Template", "Use default"},
+        {"DefaultDir", ProgramFolder},
+        {"DefaultEmailAddr", DefaultEmailPlaceholder},
+        {"ExtWebPages", d.webPagePatterns},
+        {"ExtScripts", d.scriptPatterns},
+        {"ExtImages", d.imagePatterns},
+        {"ExtStylesheets", d.stylesheetPatterns},
+        {"ExtVideos", d.videoPatterns},
+        {"ExtSounds", d.soundPatterns},
+        {"PrtLeftMargin", margin(d.prtLeftMargin)},
+        {"PrtRightMargin", margin(d.prtRightMargin)},
+        {"PrtTopMargin", margin(d.prtTopMargin)},
+        {"PrtBottomMargin", margin(d.prtBottomMargin)},
+        {"PrtPrintInColor", num(d.prtPrintInColor)},
+        {"PrtDefaultLandscape", num(d.prtDefaultLandscape)},
+        {"PrtResolution", num(d.prtResolution)},
+    };
+    return t;
+}
+
+void WriteDefaultOptions() {
+    for (const OptionKey& k : OptionsKeyTable())
+        if (!k.absentByDefault) WriteSetting(OptionsSection, k.key, k.defaultValue);
+}
+
+void ApplyPendingSettings() {
+    QStringList values;
+    bool any = false;
+    for (const char* k : kDisplayKeys) {
+        values << ReadSetting(OptionsSection, QString("New") + k, QString());
+        any = any || !values.last().isEmpty();
+    }
+    if (!any) return;
+    for (int i = 0; i < values.size(); ++i)
+        WriteSetting(OptionsSection, kDisplayKeys[i], values[i]);
+    for (const char* k : kDisplayKeys)
+        DeleteSetting(OptionsSection, QString("New") + k);
+}
+
+qint32 ReadIntSetting(const QString& section, const QString& key, qint32 def) {
+    if (!SettingExists(section, key)) return def;
+    const double v = parseNumber(ReadSetting(section, key));
+    if (v < -2147483648.0 || v > 2147483647.0) fail(Err::Overflow);
+    return qint32(qRound64(v));
+}
+
+double ReadDoubleSetting(const QString& section, const QString& key, double def) {
+    if (!SettingExists(section, key)) return def;
+    return parseNumber(ReadSetting(section, key));
+}
+
+quint32 ReadColorSetting(const QString& section, const QString& key, quint32 def) {
+    if (!SettingExists(section, key)) return def;
+    const double v = parseNumber(ReadSetting(section, key));
+    // Negative numbers are system colours of a signed 32-bit value; keep their bits.
+    if (v < -2147483648.0 || v > 4294967295.0) fail(Err::Overflow);
+    return quint32(qint64(qRound64(v)) & 0xFFFFFFFF);
+}
+
+QString ExtWebPagesValue() {
+    return ReadSetting(OptionsSection, "ExtWebPages", Defaults.webPagePatterns);
+}
+QString ExtScriptsValue() {
+    return ReadSetting(OptionsSection, "ExtScripts", Defaults.scriptPatterns);
+}
+QString ExtImagesValue() {
+    return ReadSetting(OptionsSection, "ExtImages", Defaults.imagePatterns);
+}
+QString ExtStylesheetsValue() {
+    return ReadSetting(OptionsSection, "ExtStylesheets", Defaults.stylesheetPatterns);
+}
+QString ExtVideosValue() {
+    return ReadSetting(OptionsSection, "ExtVideos", Defaults.videoPatterns);
+}
+QString ExtSoundsValue() {
+    return ReadSetting(OptionsSection, "ExtSounds", Defaults.soundPatterns);
+}
+
+quint32 EditorFontColorValue() {
+    return ReadColorSetting(OptionsSection, "EditorFontColor", Defaults.editorFontColor);
+}
+
+bool ColorInsertedTagsOn() {
+    return ReadSetting(OptionsSection, "ColorInsertedTags", "1") == "1";
+}
+bool ClosingParTagOn() {
+    return ReadSetting(OptionsSection, "ClosingParTag", "1") == "1";
+}
+
+bool RefreshTagsUpperCase() {
+    TagsUpperCaseFlag = ReadSetting(OptionsSection, "TagsUpperCase", "0") == "1";
+    return TagsUpperCaseFlag;
+}
+
+void HexColorsOn(bool& flag) {
+    const qint32 v = ReadIntSetting(OptionsSection, "HexColors", 1);
+    if (v == 1)
+        flag = true;
+    else if (v == 0)
+        flag = false;
+}
+
+QString PreferredBrowser() {
+    return ReadSetting(OptionsSection, "InternalBrowser", "True") == "True" ? "internal"
+                                                                            : "external";
+}
+
+QString DefaultDirValue() {
+    return ReadSetting(OptionsSection, "DefaultDir", ProgramFolder);
+}
+
+} // namespace tf

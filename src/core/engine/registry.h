@@ -1,0 +1,97 @@
+// The options and their built-in defaults: the table of keys of the Options section,
+// the named readers other modules call, and the pending display options.
+// Nothing here caches an option (except TagsUpperCaseFlag): every reader reads the
+// store at the moment it is called.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tf {
+
+// Built-in values used whenever a key is absent.
+struct DefaultsRecord {
+    int beforeViewSave = 0;
+    quint32 editorBackColor = 986895;   // #0F0F0F
+    quint32 editorFontColor = 16777215; // #FFFFFF
+    bool editorFontBold = false;
+    bool editorFontItalic = false;
+    QString editorFontName = "Courier New";
+    int editorFontSize = 10;
+    QString webPagePatterns = "*.htm;*.html;*.shtml;*.asp;*.sml";
+    QString soundPatterns = "*.mid;*.midi;*.rmi;*.wav;*.au;*.aif;*.aiff;*.snd";
+    QString imagePatterns = "*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.bmp;*.tiff;*.tif";
+    QString videoPatterns = "*.mpg;*.mpeg;*.mov;*.qt;*.moov;*.movie;*.avi";
+    QString scriptPatterns = "*.js;*.vbs;*.pl;*.cgi";
+    QString stylesheetPatterns = "*.css";
+    bool internalBrowser = true;
+    float prtLeftMargin = 0.5f;
+    float prtRightMargin = 0.5f;
+    float prtTopMargin = 0.5f;
+    float prtBottomMargin = 0.5f;
+    int prtPrintInColor = 1;
+    int prtDefaultLandscape = 0;
+    int prtResolution = 3;
+    int startupWith = 0;
+    quint32 tagLinkColor = 16744576;    // #8080FF
+    quint32 tagParColor = 65408;        // #80FF00
+    quint32 tagImgColor = 8421631;      // #FF8080
+    quint32 tagCommentColor = 12632256; // #C0C0C0
+    quint32 tagFontColor = 8454143;     // #FFFF80
+    quint32 tagTableColor = 255;        // #FF0000
+    quint32 tagFormColor = 16776960;    // #00FFFF
+    quint32 tagOtherColor = 33023;      // #FF8000
+};
+
+inline DefaultsRecord Defaults;
+// (Re)fills Defaults with the built-in values. Called once at start-up.
+void FillDefaults();
+
+inline constexpr const char* OptionsSection = "Options";
+inline constexpr const char* RecentFilesSection = "RecentFiles";
+inline constexpr const char* MiscSection = "Misc";
+inline constexpr const char* DefaultEmailPlaceholder = "you@example.com";
+
+// One key of the Options section and the value a reader assumes when it is absent.
+struct OptionKey {
+    QString key;
+    QString defaultValue;
+    bool absentByDefault = false; // New... keys and StartupFile have no default
+};
+// Every key of the Options section, in table order.
+QList<OptionKey> OptionsKeyTable();
+// The 14 display keys that the options dialog writes as pending "New" + key.
+QStringList PendingDisplayKeys();
+
+// First start: writes every Options key (except the New keys and StartupFile) with its default.
+void WriteDefaultOptions();
+// Makes pending display options current: when any New key holds text, copies all 14
+// to their current keys and deletes the New keys.
+void ApplyPendingSettings();
+
+// Number readers. A value that does not parse as a number fails with
+// Failure(13, "Type mismatch"); one beyond the range of the type with Failure(6, "Overflow").
+qint32 ReadIntSetting(const QString& section, const QString& key, qint32 def);
+double ReadDoubleSetting(const QString& section, const QString& key, double def);
+// Colour numbers 0x00BBGGRR.
+quint32 ReadColorSetting(const QString& section, const QString& key, quint32 def);
+
+// Named readers.
+QString ExtWebPagesValue();
+QString ExtScriptsValue();
+QString ExtImagesValue();
+QString ExtStylesheetsValue();
+QString ExtVideosValue();
+QString ExtSoundsValue();
+quint32 EditorFontColorValue();
+bool ColorInsertedTagsOn();
+bool ClosingParTagOn();
+// Reads TagsUpperCase and sets TagsUpperCaseFlag; answers the flag.
+bool RefreshTagsUpperCase();
+// HexColors 1 sets flag, 0 clears it, any other number leaves it as it was.
+void HexColorsOn(bool& flag);
+// "internal" or "external".
+QString PreferredBrowser();
+QString DefaultDirValue();
+
+} // namespace tf
