@@ -44,5 +44,22 @@ void RefreshRecentMenu();
 
 // Editor set-up shared by new, loaded and first documents (font, colours).
 void SetUpEditor(TxtFile* editor, bool setTextColor = true);
+// As above; defaultColor is the text colour used when EditorFontColor is absent.
+void SetUpEditor(TxtFile* editor, bool setTextColor, quint32 defaultColor);
+
+// The first document window at start: slot 1, caption "Untitled", unmodified.
+frmTemplate* OpenFirstDocument();
+
+// Filter text of the open dialog (forSave: the save dialog's spelling).
+QString OpenSaveFilter(bool forSave);
+
+// Path helpers: the file name and folder of a path (either separator).
+QString DocFileNameOf(const QString& path);
+QString DocFolderOf(const QString& path);
+// True when two paths name the same file (resolved, with the platform's case rule).
+bool SamePath(const QString& a, const QString& b);
+
+// Lays out the frame's left pane when the frame offers it (ResizeManagers).
+void LayOutLeftPane();
 
 } // namespace tf
