@@ -135,13 +135,19 @@ void hookMdiArea(QMdiArea* area) {
 
 frmTemplate* createWindow(int slot) {
     g_slots[slot - 1] = DocumentSlot{};
-    auto* w = new frmTemplate(slot);
+    MDITagforge* main = MDITagforge::instance();
+    QMdiSubWindow* sub = nullptr;
+    if (main) {
+        hookMdiArea(main->mdiArea());
+        sub = new QMdiSubWindow(main->mdiArea());
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    auto* w = new frmTemplate(slot, sub);
     g_windows[slot - 1] = w;
     ActiveDocument = slot;
-    if (MDITagforge* main = MDITagforge::instance()) {
-        hookMdiArea(main->mdiArea());
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (sub) {
+        sub->setWidget(w);
+        main->mdiArea()->addSubWindow(sub);
         sub->showMaximized();
         main->mdiArea()->setActiveSubWindow(sub);
     } else {
