@@ -307,7 +307,8 @@ void SetUpEditor(TxtFile* editor, bool setTextColor) {
 void SetUpEditor(TxtFile* editor, bool setTextColor, quint32 defaultColor) {
     editor->SetBackColor(ReadSetting("Options", "EditorBackColor", "986895").toUInt());
     QFont f(ReadSetting("Options", "EditorFontName", "Courier New"));
-    f.setPointSizeF(ReadSetting("Options", "EditorFontSize", "10").toDouble());
+    const double size = ReadSetting("Options", "EditorFontSize", "10").toDouble();
+    f.setPointSizeF(size > 0 ? size : 10);
     f.setItalic(
         ReadSetting("Options", "EditorFontItalic", "False").compare("True", Qt::CaseInsensitive) ==
         0);

@@ -159,7 +159,8 @@ void InitializeMainWindow(MDITagforge* main) {
 
 void LoadMainWindow(MDITagforge* main) {
     if (!main) return;
-    main->setWindowTitle(QString("XKR ") + AppTitle + " " + VersionText());
+    const QString caption = QString("XKR ") + AppTitle + " " + VersionText();
+    if (!main->windowTitle().startsWith(caption)) main->setWindowTitle(caption);
     main->show();
     QCoreApplication::processEvents();
     main->lower();
