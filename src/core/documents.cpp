@@ -1,5 +1,6 @@
 #include "core/documents.h"
 
+#include "core/bugs.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
@@ -291,6 +292,16 @@ QString OpenSaveFilter(bool forSave) {
            "|Text Files|*.txt|Rich Text Files|*.rtf|All Files (*.*)|*.*";
 }
 
+void RunGuarded(const char* source, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Failure& f) {
+        ReportError(f.number, f.description, source);
+    } catch (const std::bad_alloc&) {
+        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
+    }
+}
+
 void LayOutLeftPane() {
     MDITagforge* m = MDITagforge::instance();
     if (m && m->metaObject()->indexOfMethod("ResizeManagers()") >= 0)
@@ -561,13 +572,23 @@ void RefreshRecentMenu() {
 // Commands
 
 namespace {
-CommandRegistrar regNew("mnuNewBlankItem", [] { NewDocument(); });
-CommandRegistrar regTemplate("mnuDefaultTemplateItem", [] { NewFromTemplate(true); });
-CommandRegistrar regOpen("mnuOpenInEditorItem", [] { OpenWithDialog(); });
-CommandRegistrar regSave("mnuSaveItem", [] { SaveDocument(); });
+CommandRegistrar regNew("mnuNewBlankItem", [] {
+    RunGuarded("MDITagforge.mnuNewBlankItem_Click", [] { NewDocument(); });
+});
+CommandRegistrar regTemplate("mnuDefaultTemplateItem", [] {
+    RunGuarded("MDITagforge.mnuDefaultTemplateItem_Click", [] { NewFromTemplate(true); });
+});
+CommandRegistrar regOpen("mnuOpenInEditorItem", [] {
+    RunGuarded("MDITagforge.mnuOpenInEditorItem_Click", [] { OpenWithDialog(); });
+});
+CommandRegistrar regSave("mnuSaveItem", [] {
+    RunGuarded("MDITagforge.mnuSaveItem_Click", [] { SaveDocument(); });
+});
 CommandRegistrar regSaveAs("mnuSaveAsItem", [] {
-    SaveAsRequested = true;
-    SaveDocument();
+    RunGuarded("MDITagforge.mnuSaveAsItem_Click", [] {
+        SaveAsRequested = true;
+        SaveDocument();
+    });
 });
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 namespace tf {
 
@@ -58,6 +59,10 @@ QString DocFileNameOf(const QString& path);
 QString DocFolderOf(const QString& path);
 // True when two paths name the same file (resolved, with the platform's case rule).
 bool SamePath(const QString& a, const QString& b);
+
+// Runs an event handler or command; an unforeseen failure goes to the failure report
+// with the given source ("frmTemplate.txtFile_Change").
+void RunGuarded(const char* source, const std::function<void()>& handler);
 
 // Lays out the frame's left pane when the frame offers it (ResizeManagers).
 void LayOutLeftPane();

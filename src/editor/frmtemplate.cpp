@@ -108,7 +108,8 @@ frmTemplate::frmTemplate(int slot, QWidget* parent)
     txtFile->installEventFilter(this);
     txtFile->viewport()->installEventFilter(this);
     txtFile->viewport()->setMouseTracking(true);
-    connect(txtFile, &TxtFile::Changed, this, &frmTemplate::EditorChanged);
+    connect(txtFile, &TxtFile::Changed, this,
+            [this] { RunGuarded("frmTemplate.txtFile_Change", [this] { EditorChanged(); }); });
     Load();
 }
 
@@ -146,12 +147,10 @@ bool frmTemplate::CloseWindow() {
 void frmTemplate::Load() {
     lblCaption->hide();
     lblCaption->clear();
-    txtFile->setWhatsThis(QString()); // help topic 10
     txtFile->setProperty("HelpContextID", 10);
     ++OpenDocumentCount;
     DragFromFileList = false;
     TabPending = false;
-    setWindowState(windowState() | Qt::WindowMaximized);
     ContentRule(ContentRuleItems::Load);
     MDITagforge* m = frame();
     if (!m) return;
@@ -274,8 +273,15 @@ void frmTemplate::DropFile(const QString& path) {
 }
 
 bool frmTemplate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != txtFile && watched != txtFile->viewport())
+        return QWidget::eventFilter(watched, event);
+    bool handled = false;
+    RunGuarded("frmTemplate.txtFile_Event", [&] { handled = EditorEvent(watched, event); });
+    return handled || QWidget::eventFilter(watched, event);
+}
+
+bool frmTemplate::EditorEvent(QObject* watched, QEvent* event) {
     const bool onViewport = watched == txtFile->viewport();
-    if (watched != txtFile && !onViewport) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (watched == txtFile) GotFocus();
@@ -338,10 +344,15 @@ bool frmTemplate::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 void frmTemplate::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    RunGuarded("frmTemplate.Form_QueryUnload", [&] { CloseRequest(e); });
+}
+
+void frmTemplate::CloseRequest(QCloseEvent* e) {
     if (m_unloaded) {
         e->accept();
         return;

@@ -62,6 +62,8 @@ class frmTemplate : public QWidget {
   private:
     enum class ContentRuleItems { Load, Change, Focus };
     void Load();
+    bool EditorEvent(QObject* watched, QEvent* event);
+    void CloseRequest(QCloseEvent* e);
     void CutCopyRule();
     void ContentRule(ContentRuleItems items);
     void EditorChanged();

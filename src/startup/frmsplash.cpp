@@ -1,5 +1,6 @@
 #include "startup/frmsplash.h"
 
+#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/startup.h"
 #include "mainwindow/mditagforge.h"
@@ -56,10 +57,12 @@ void frmSplash::Load() {
 }
 
 void frmSplash::TimerFired() {
-    hide();
-    Timer1->stop();
-    StartupDispatch();
-    close();
+    RunGuarded("frmSplash.Timer1_Timer", [this] {
+        hide();
+        Timer1->stop();
+        StartupDispatch();
+        close();
+    });
 }
 
 void frmSplash::drawLogo(QPainter& p, const QRect& area) {
