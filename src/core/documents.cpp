@@ -590,6 +590,14 @@ CommandRegistrar regSaveAs("mnuSaveAsItem", [] {
         SaveDocument();
     });
 });
+// Close and Exit belong to the frame; these plain forms stand until it registers its own.
+CommandRegistrar regClose("mnuCloseItem", [] {
+    if (MDITagforge* m = MDITagforge::instance())
+        if (auto* sub = m->mdiArea()->activeSubWindow()) sub->close();
+});
+CommandRegistrar regExit("mnuExitItem", [] {
+    if (MDITagforge* m = MDITagforge::instance()) m->close();
+});
 } // namespace
 
 } // namespace tf
