@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QtTest>
-#include <unistd.h>
 
 using namespace tf;
 using tf::test::DocFixture;
