@@ -182,6 +182,10 @@ void StartupDispatch() {
     }
     if (with == 1)
         if (frmTemplate* w = ActiveDocumentWindow()) w->txtFile->setFocus();
+    // The first document may hold the focus since the frame was shown, so no focus
+    // change would reach it: it carries the choice out now.
+    if (OpenDocumentCount == 1)
+        if (frmTemplate* w = ActiveDocumentWindow()) w->GotFocus();
 }
 
 void StartupHandOver(frmTemplate* window) {

@@ -16,11 +16,14 @@ using namespace tf;
 using tf::test::DocFixture;
 
 namespace {
-// Start as the splash does: initialise, dispatch, and give the first window the focus.
+// Start as the splash does: initialise, with the first editor holding the focus, and dispatch.
 void startUp(DocFixture& fx) {
     InitializeMainWindow(fx.main.get());
+    QApplication::setActiveWindow(fx.main.get());
+    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    StartupChoice.clear();
+    QCoreApplication::processEvents();
     StartupDispatch();
-    if (frmTemplate* w = ActiveDocumentWindow()) w->GotFocus();
 }
 } // namespace
 
