@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 namespace tf {
 
@@ -44,5 +45,26 @@ void RefreshRecentMenu();
 
 // Editor set-up shared by new, loaded and first documents (font, colours).
 void SetUpEditor(TxtFile* editor, bool setTextColor = true);
+// As above; defaultColor is the text colour used when EditorFontColor is absent.
+void SetUpEditor(TxtFile* editor, bool setTextColor, quint32 defaultColor);
+
+// The first document window at start: slot 1, caption "Untitled", unmodified.
+frmTemplate* OpenFirstDocument();
+
+// Filter text of the open dialog (forSave: the save dialog's spelling).
+QString OpenSaveFilter(bool forSave);
+
+// Path helpers: the file name and folder of a path (either separator).
+QString DocFileNameOf(const QString& path);
+QString DocFolderOf(const QString& path);
+// True when two paths name the same file (resolved, with the platform's case rule).
+bool SamePath(const QString& a, const QString& b);
+
+// Runs an event handler or command; an unforeseen failure goes to the failure report
+// with the given source ("frmTemplate.txtFile_Change").
+void RunGuarded(const char* source, const std::function<void()>& handler);
+
+// Lays out the frame's left pane when the frame offers it (ResizeManagers).
+void LayOutLeftPane();
 
 } // namespace tf

@@ -1,6 +1,235 @@
 #include "core/startup.h"
 
+#include "core/documents.h"
+#include "core/engine/appglobals.h"
+#include "core/engine/settingsstore.h"
+#include "editor/coloring.h"
+#include "editor/frmtemplate.h"
+#include "editor/txtfile.h"
+#include "mainwindow/mditagforge.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
 namespace tf {
-QString DefaultPageText() { return QString(); }
-void ExitCleanUp() {}
+
+namespace {
+const char* const PendingKeys[] = {
+    "EditorFontName",  "EditorFontSize", "EditorFontItalic", "EditorFontBold", "EditorFontColor",
+    "EditorBackColor", "TagLinkColor",   "TagParColor",      "TagImgColor",    "TagCommentColor",
+    "TagFontColor",    "TagTableColor",  "TagFormColor",     "TagOtherColor"};
+
+void sendFrameToBack() {
+    if (MDITagforge* m = MDITagforge::instance()) m->lower();
+}
+} // namespace
+
+QString DefaultPageText(const QString& v) {
+    const QStringList lines = {
+        "<!-- Built by Web_Tagforge " + v + " -->",
+        "<html>",
+        "<head>",
+        "   <title></title>",
+        "   <meta name=\"description\" content=\"\">",
+        "   <meta name=\"keywords\" content=\"\">",
+        "   <meta name=\"author\" content=\"\">",
+        "   <meta name=\"generator\" content=\"Web_Tagforge " + v + "\">",
+        "   <meta name=\"copyright\" content=\"\">",
+        "</head>",
+        "<body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#FF0000\" vlink=\"#0000FF\">",
+        "",
+        "</body>",
+        "</html>",
+    };
+    return lines.join("\r\n");
+}
+
+QString DefaultPageText() {
+    return DefaultPageText(VersionText());
+}
+
+void ExitCleanUp() {
+    if (ClosingAfterError) return;
+    const QString tempPath = ProgramFolder + QDir::separator() + "temp";
+    QDir temp(tempPath);
+    if (!temp.exists()) return;
+    for (const QString& name : temp.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        temp.remove(name);
+    if (temp.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+        QDir().rmdir(TempFolder);
+}
+
+void CheckDefaultFolder() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QString dir = ReadSetting("Options", "DefaultDir", ProgramFolder);
+        const QString target = dir == ProgramFolder ? ProgramFolder : dir;
+        if (QFileInfo(target).isDir() && QDir::setCurrent(target)) return;
+        WriteSetting("Options", "DefaultDir", ProgramFolder);
+    }
+    QDir::setCurrent(ProgramFolder);
+}
+
+void ApplyPendingDisplaySettings() {
+    QStringList values;
+    bool any = false;
+    for (const char* key : PendingKeys) {
+        values << ReadSetting("Options", QString("New") + key, QString());
+        any = any || !values.last().isEmpty();
+    }
+    if (!any) return;
+    for (int i = 0; i < values.size(); ++i)
+        WriteSetting("Options", PendingKeys[i], values[i]);
+    for (const char* key : PendingKeys)
+        if (SettingExists("Options", QString("New") + key))
+            DeleteSetting("Options", QString("New") + key);
+}
+
+void WriteFirstStartOptions() {
+    auto w = [](const char* key, const QString& value) { WriteSetting("Options", key, value); };
+    if (ReadSetting("Options", "ExtWebPages").isEmpty()) {
+        w("ExtWebPages", "*.htm;*.html;*.shtml;*.asp;*.sml");
+        w("ExtScripts", "*.js;*.vbs;*.pl;*.cgi");
+        w("ExtImages", "*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.bmp;*.tiff;*.tif");
+        w("ExtStyleSheets", "*.css");
+        w("ExtVideos", "*.mpg;*.mpeg;*.mov;*.qt;*.moov;*.movie;*.avi");
+        w("ExtSounds", "*.mid;*.midi;*.rmi;*.wav;*.au;*.aif;*.aiff;*.snd");
+    }
+    w("IntBrowserViewing", "FullScreen");
+    w("EditorFontName", "Courier New");
+    w("EditorFontSize", "10");
+    w("EditorFontItalic", "False");
+    w("EditorFontBold", "False");
+    w("EditorFontColor", "16777215");
+    w("EditorBackColor", "986895");
+    w("TagLinkColor", "16744576");
+    w("TagParColor", "65408");
+    w("TagImgColor", "8421631");
+    w("TagCommentColor", "12632256");
+    w("TagFontColor", "8454143");
+    w("TagTableColor", "255");
+    w("TagFormColor", "16776960");
+    w("TagOtherColor", "33023");
+    w("ExternalBrowser", "False");
+    w("InternalBrowser", "True");
+    w("TagsUpperCase", "0");
+    w("UppTagWhileTyping", "0");
+    w("HexColors", "1");
+    w("ClosingParTag", "1");
+    w("ColorInsertedTags", "1");
+    w("ColorTypedTags", "1");
+    w("ColorTagsOnOpen", "1");
+    w("Default Template", "Use default");
+    w("DefaultDir", ProgramFolder);
+    w("StartupWith", "0");
+    w("DefaultEmailAddr", "you@example.com");
+    w("PrtLeftMargin", ".5");
+    w("PrtRightMargin", ".5");
+    w("PrtTopMargin", ".5");
+    w("PrtBottomMargin", ".5");
+    w("PrtPrintInColor", "1");
+    w("PrtDefaultLandscape", "0");
+    w("PrtResolution", "3");
+    w("BeforeViewSave", "0");
+}
+
+void InitializeMainWindow(MDITagforge* main) {
+    const bool firstStart = SettingsStoreEmpty();
+    CheckDefaultFolder();
+    ApplyPendingDisplaySettings();
+    if (main) main->setWindowState(main->windowState() | Qt::WindowMaximized);
+
+    ResetDocumentTable();
+    OpenFirstDocument();
+
+    if (ReadSetting("Options", "StartupWith", "0").toInt() == 1) {
+        NewFromTemplate(true);
+        if (ReadSetting("Options", "ColorTagsOnOpen", "1") == "1") ColorizeDocument(false);
+        if (TxtFile* ed = ActiveEditor()) {
+            ed->SetSelStart(DefaultPageCaret);
+            ed->setFocus();
+        }
+    }
+
+    CheckDefaultFolder();
+    LayOutLeftPane();
+    RefreshRecentMenu();
+    if (firstStart) WriteFirstStartOptions();
+}
+
+void LoadMainWindow(MDITagforge* main) {
+    if (!main) return;
+    const QString caption = QString("XKR ") + AppTitle + " " + VersionText();
+    if (!main->windowTitle().startsWith(caption)) main->setWindowTitle(caption);
+    main->show();
+    QCoreApplication::processEvents();
+    main->lower();
+}
+
+QString ShowStartupDialog() {
+    return QStringLiteral("New Blank");
+}
+
+void StartupDispatch() {
+    const int with = ReadSetting("Options", "StartupWith", "0").toInt();
+    if (with == 0) {
+        StartupChoice = ShowStartupDialog();
+    } else if (with == 1) {
+        StartupChoice = "New Default";
+    } else if (with == 2) {
+        const QString file = ReadSetting("Options", "StartupFile");
+        StartupChoice = file.isEmpty() ? QStringLiteral("New Default") : file;
+    }
+    if (with == 1)
+        if (frmTemplate* w = ActiveDocumentWindow()) w->txtFile->setFocus();
+    // The first document may hold the focus since the frame was shown, so no focus
+    // change would reach it: it carries the choice out now.
+    if (OpenDocumentCount == 1)
+        if (frmTemplate* w = ActiveDocumentWindow()) w->GotFocus();
+}
+
+void StartupHandOver(frmTemplate* window) {
+    if (!window || OpenDocumentCount != 1 || AllDocumentsClosed || StartupChoiceDone) return;
+    const QString choice = StartupChoice.toUpper();
+    const bool isPath = StartupChoice.contains(QDir::separator()) || StartupChoice.contains('/');
+    if (choice != "OPEN" && choice != "NEW BLANK" && choice != "NEW DEFAULT" && !isPath) return;
+
+    DocumentSlot* slot = SlotRecord(window->Slot());
+    // Text the user has already typed is never replaced or discarded by the hand-over.
+    if ((slot && slot->modified) || !window->txtFile->Text().isEmpty()) {
+        StartupChoiceDone = true;
+        return;
+    }
+    StartupChoiceDone = true;
+    if (choice == "NEW BLANK") return;
+    if (choice == "NEW DEFAULT") {
+        ActivateDocument(window);
+        NewFromTemplate(false);
+        return;
+    }
+    if (choice == "OPEN") {
+        if (slot) slot->modified = false;
+        window->CloseWindow();
+        sendFrameToBack();
+        if (!OpenWithDialog()) {
+            if (!AnyDocumentOpen()) NewDocument();
+            return;
+        }
+        sendFrameToBack();
+        return;
+    }
+    // A start-up file: the first window gives way to it once it can be read.
+    const QFileInfo info(StartupChoice);
+    if (!info.isFile() || !info.isReadable()) {
+        if (!LoadIntoEditor(StartupChoice)) {
+            ActivateDocument(window);
+            NewFromTemplate(false);
+        }
+        return;
+    }
+    if (slot) slot->modified = false;
+    window->CloseWindow();
+    if (!LoadIntoEditor(StartupChoice) && !AnyDocumentOpen()) NewDocument();
+}
+
 } // namespace tf

@@ -1,0 +1,304 @@
+// The document table and file input/output: slots, captions, the open-document
+// limit, already-open files, the recent-file list, plain and rich text saving,
+// encoding and line-end round trips, and failed opens and saves.
+#include "docfixture.h"
+
+#include "core/engine/settingsstore.h"
+#include "core/msgbox.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QtTest>
+
+using namespace tf;
+using tf::test::DocFixture;
+
+class TstDocuments : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void slotsAreReusedWithTheirCaptions() {
+        DocFixture fx;
+        frmTemplate* first = OpenFirstDocument();
+        QCOMPARE(first->Caption(), QString("Untitled"));
+        QCOMPARE(first->Tag(), QString("1"));
+        QCOMPARE(NewDocument()->Caption(), QString("Untitled2"));
+        frmTemplate* third = NewDocument();
+        QCOMPARE(third->Caption(), QString("Untitled3"));
+        QCOMPARE(OpenDocumentCount, 3);
+        QCOMPARE(ActiveDocument, 3);
+
+        QVERIFY(first->CloseWindow());
+        QCOMPARE(OpenDocumentCount, 2);
+        QVERIFY(SlotRecord(1)->free);
+        frmTemplate* again = NewDocument();
+        QCOMPARE(again->Tag(), QString("1"));
+        QCOMPARE(again->Caption(), QString("Untitled1"));
+        QCOMPARE(SlotCount(), 3);
+        QVERIFY(!SlotRecord(1)->free && !SlotRecord(1)->modified);
+        QCOMPARE(NewDocument()->Caption(), QString("Untitled4"));
+        QCOMPARE(SlotCount(), 4);
+    }
+
+    void theFiftiethDocumentIsTheLast() {
+        DocFixture fx;
+        for (int i = 0; i < MaxOpenDocuments; ++i)
+            QVERIFY(NewDocument());
+        QVERIFY(!NewDocument());
+        QCOMPARE(fx.env.lastMessage(), QString("Please limit yourself to 50 open documents."));
+        QCOMPARE(fx.env.messages.last().title, QString("Too many open documents"));
+        QCOMPARE(fx.env.messages.last().icon(), int(Msg::Exclamation));
+        QVERIFY(!fx.main->action("mnuNewBlankItem")->isEnabled());
+
+        QVERIFY(!OpenWithDialog());
+        QCOMPARE(fx.env.messages.size(), 2);
+        QVERIFY(fx.env.dialogs.isEmpty());
+        QCOMPARE(OpenDocumentCount, 50);
+
+        QVERIFY(DocumentWindow(7)->CloseWindow());
+        QVERIFY(fx.main->action("mnuNewBlankItem")->isEnabled());
+        QCOMPARE(NewDocument()->Caption(), QString("Untitled7"));
+    }
+
+    void aFileIsOpenedOnlyOnce() {
+        DocFixture fx;
+        const QString a = fx.writeFile("site/page.html", "<p>a</p>");
+        frmTemplate* w = LoadIntoEditor(a);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QString("page.html"));
+        QCOMPARE(w->FullPath(), a);
+        QCOMPARE(w->txtFile->Text(), QString("<p>a</p>"));
+        QVERIFY(!SlotRecord(w->Slot())->modified);
+
+        // The same file by another spelling of its path.
+        QVERIFY(!LoadIntoEditor(fx.path("site/../site/./page.html")));
+        QCOMPARE(fx.env.lastMessage(), "The file \"page.html\" in directory \r\n\"" +
+                                           fx.path("site") + "\" is already open.");
+        QCOMPARE(fx.env.messages.last().title, QString("Not Allowed"));
+        QCOMPARE(fx.env.messages.last().icon(), int(Msg::Information));
+        QCOMPARE(OpenDocumentCount, 1);
+
+        // Names that differ only in case are two files here.
+        const QString upper = fx.writeFile("site/PAGE.html", "<P>A</P>");
+        QVERIFY(LoadIntoEditor(upper));
+        QCOMPARE(OpenDocumentCount, 2);
+    }
+
+    void openWithDialogUsesTheFilterAndFolder() {
+        DocFixture fx;
+        WriteSetting("Options", "ExtScripts", "*.js");
+        const QString a = fx.writeFile("a.htm", "x");
+        fx.env.fileAnswers = {QString(), a};
+        QVERIFY(!OpenWithDialog());
+        QCOMPARE(OpenDocumentCount, 0);
+        QCOMPARE(
+            CommonDialog1().Filter,
+            QString(
+                "Web Pages|*.htm;*.html;*.shtml;*.asp;*.sml|Scripts|*.js|Web_Tagforge "
+                "Scripts|*.TGFS|"
+                "Stylesheets|*.css|Text Files|*.txt|Rich Text Files|*.rtf|All Files (*.*)|*.*"));
+        QCOMPARE(CommonDialog1().DialogTitle, QString("Choose a file to open"));
+        QCOMPARE(CommonDialog1().InitDir, ProgramFolder);
+        QVERIFY(OpenWithDialog());
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("a.htm"));
+        QVERIFY(OpenSaveFilter(true).contains("|Web Tagforge Scripts|*.TGFS|"));
+    }
+
+    void recentFilesKeepTheirRules() {
+        DocFixture fx;
+        RefreshRecentMenu();
+        QVERIFY(!fx.main->action("sepRecentFile")->isVisible());
+
+        const QString x = fx.writeFile("one/x.html", "x");
+        const QString y = fx.writeFile("two/y.html", "y");
+        QVERIFY(LoadIntoEditor(x));
+        QVERIFY(LoadIntoEditor(y));
+        QCOMPARE(ReadSetting("RecentFiles", "RecentFile1"), y);
+        QCOMPARE(ReadSetting("RecentFiles", "RecentFile2"), x);
+        QVERIFY(fx.main->action("sepRecentFile")->isVisible());
+        QCOMPARE(fx.main->action("mnuRecentFile0")->text(), QString("&1.  y.html"));
+        QCOMPARE(fx.main->action("mnuRecentFile1")->text(), QString("&2.  x.html"));
+        QVERIFY(fx.main->action("mnuRecentFile1")->isVisible());
+
+        // Shown at its own position already: neither added nor moved, whatever its folder.
+        QVERIFY(LoadIntoEditor(fx.writeFile("three/y.html", "y3")));
+        QVERIFY(LoadIntoEditor(fx.writeFile("three/x.html", "x3")));
+        QCOMPARE(ListSettings("RecentFiles").size(), 2);
+        QCOMPARE(ReadSetting("RecentFiles", "RecentFile1"), y);
+
+        // Files in the temporary folder never enter the list, opened or saved.
+        QVERIFY(LoadIntoEditor(fx.writeFile("temp/preview.html", "t")));
+        QVERIFY(WriteDocument(TempFolder + QDir::separator() + "copy.html", false));
+        QCOMPARE(ListSettings("RecentFiles").size(), 2);
+
+        // Five at most; the oldest drops out.
+        for (const char* name : {"a.html", "b.html", "c.html", "d.html"})
+            QVERIFY(LoadIntoEditor(fx.writeFile(QString("four/") + name, "z")));
+        const auto list = ListSettings("RecentFiles");
+        QCOMPARE(list.size(), 5);
+        QCOMPARE(list.first().second, fx.path("four/d.html"));
+        QCOMPARE(list.last().second, y);
+        QCOMPARE(fx.main->action("mnuRecentFile4")->text(), QString("&5.  y.html"));
+    }
+
+    void rtfOnlyForTheLowerCaseExtension() {
+        DocFixture fx;
+        NewDocument();
+        ActiveEditor()->SetText("<b>bold</b>\r\nnext");
+        const QString upper = fx.path("plain.RTF");
+        fx.env.fileAnswers = {upper};
+        SaveDocument();
+        QVERIFY(fx.env.messages.isEmpty());
+        QCOMPARE(DocFixture::readBytes(upper), QByteArray("<b>bold</b>\r\nnext"));
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("plain.RTF"));
+        QVERIFY(!SlotRecord(ActiveDocument)->modified);
+
+        const QString lower = fx.path("rich.rtf");
+        fx.env.fileAnswers = {lower};
+        SaveAsRequested = true;
+        SaveDocument();
+        QVERIFY(!SaveAsRequested);
+        QCOMPARE(fx.env.messages.size(), 1);
+        QCOMPARE(fx.env.lastMessage(), QString("Saving documents in rich text format is intended "
+                                               "for use with other applications (such "
+                                               "as Microsoft Word).  Web_Tagforge saves files in "
+                                               "text only format so they can be viewed "
+                                               "in web browsers."));
+        QCOMPARE(fx.env.messages.last().title, QString("Note"));
+        QCOMPARE(fx.env.messages.last().icon(), int(Msg::Information));
+        const QByteArray rtf = DocFixture::readBytes(lower);
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(rtf.contains("bold"));
+        QCOMPARE(ActiveDocumentWindow()->FullPath(), lower);
+    }
+
+    void roundTripsKeepEncodingAndLineEnds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("edited");
+        QTest::newRow("LF") << QByteArray("<p>\none\n</p>") << QString("<p>\r\none\r\n</p>")
+                            << QByteArray("X<p>\none\n</p>");
+        QTest::newRow("CR LF") << QByteArray("<p>\r\none\r\n</p>\r\n")
+                               << QString("<p>\r\none\r\n</p>\r\n")
+                               << QByteArray("X<p>\r\none\r\n</p>\r\n");
+        QTest::newRow("Windows-1252")
+            << QByteArray("caf\xE9 \x80 na\xEFve\r\n") << QString::fromUtf8("café € naïve\r\n")
+            << QByteArray("Xcaf\xE9 \x80 na\xEFve\r\n");
+        QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\n") << QString::fromUtf8("café\r\n")
+                               << QByteArray("Xcaf\xC3\xA9\n");
+        QTest::newRow("UTF-8 BOM")
+            << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\n") << QString::fromUtf8("été\r\n")
+            << QByteArray("\xEF\xBB\xBFX\xC3\xA9t\xC3\xA9\r\n");
+    }
+    void roundTripsKeepEncodingAndLineEnds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, edited);
+        DocFixture fx;
+        const QString path = fx.writeFile("doc.html", bytes);
+        frmTemplate* w = LoadIntoEditor(path);
+        QVERIFY(w);
+        QCOMPARE(w->txtFile->Text(), text);
+        QFile::remove(path);
+        SaveDocument();
+        QCOMPARE(DocFixture::readBytes(path), bytes);
+
+        w->txtFile->setFocus();
+        w->txtFile->SetSelStart(0);
+        QTest::keyClicks(w->txtFile, "X");
+        QVERIFY(SlotRecord(w->Slot())->modified);
+        SaveDocument();
+        QCOMPARE(DocFixture::readBytes(path), edited);
+        QVERIFY(!SlotRecord(w->Slot())->modified);
+        QVERIFY(fx.env.messages.isEmpty());
+    }
+
+    void failedOpensKeepEverything_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "missing.html"
+                                      << "The file does not exist.";
+        QTest::newRow("missing folder") << "nowhere/missing.html"
+                                        << "The folder does not exist.";
+        QTest::newRow("folder") << "afolder"
+                                << "The name is a folder, not a file.";
+        QTest::newRow("no permission") << "locked.html"
+                                       << "Permission denied.";
+    }
+    void failedOpensKeepEverything() {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        DocFixture fx;
+        QDir(fx.env.dir()).mkpath("afolder");
+        const QString locked = fx.writeFile("locked.html", "secret");
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        if (what == "locked.html" && QFileInfo(locked).isReadable())
+            QSKIP("This user reads every file (running with administrator rights).");
+        NewDocument();
+        ActiveEditor()->SetText("unsaved work");
+        const QString path = fx.path(what);
+        QVERIFY(!LoadIntoEditor(path));
+        QCOMPARE(OpenDocumentCount, 1);
+        QCOMPARE(ActiveEditor()->Text(), QString("unsaved work"));
+        QCOMPARE(LastFilePath, path);
+        QCOMPARE(fx.env.messages.size(), 1);
+        const QString msg = fx.env.lastMessage();
+        QVERIFY2(msg.contains("\"" + DocFileNameOf(path) + "\"") &&
+                     msg.contains("could not be opened") && msg.endsWith(reason),
+                 qPrintable(msg));
+    }
+
+    void failedSavesKeepTheDocument_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "nowhere/out.html"
+                                        << "The folder does not exist.";
+        QTest::newRow("a folder") << "folder.html"
+                                  << "The name is a folder or cannot be written.";
+        QTest::newRow("read-only folder") << "readonly/out.html"
+                                          << "Permission denied.";
+    }
+    void failedSavesKeepTheDocument() {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        DocFixture fx;
+        QDir(fx.env.dir()).mkpath("folder.html");
+        QDir(fx.env.dir()).mkpath("readonly");
+        QFile::setPermissions(fx.path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (target.startsWith("readonly") && QFileInfo(fx.path("readonly")).isWritable())
+            QSKIP("This user writes everywhere (running with administrator rights).");
+        NewDocument();
+        NewDocument();
+        ActiveEditor()->SetText("keep me");
+        fx.env.fileAnswers = {fx.path(target)};
+        SaveDocument();
+        QCOMPARE(OpenDocumentCount, 2);
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("Untitled2"));
+        QCOMPARE(ActiveEditor()->Text(), QString("keep me"));
+        QVERIFY(SlotRecord(ActiveDocument)->modified);
+        QCOMPARE(fx.env.messages.size(), 1);
+        const QString msg = fx.env.lastMessage();
+        QVERIFY2(msg.contains("could not be saved") && msg.contains(reason), qPrintable(msg));
+        QFile::setPermissions(fx.path("readonly"), QFileDevice::ReadOwner |
+                                                       QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner);
+    }
+
+    void newFromTemplateFillsTheDefaultPage() {
+        DocFixture fx;
+        NewFromTemplate(true);
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("Untitled1"));
+        QVERIFY(ActiveEditor()->Text().startsWith("<!-- Built by Web_Tagforge " + VersionText() +
+                                                  " -->\r\n"));
+        QCOMPARE(ActiveEditor()->SelStart(), 62);
+
+        // A template file that cannot be read is named, and the new document stays.
+        WriteSetting("Options", "Default Template", fx.path("gone.html"));
+        NewFromTemplate(true);
+        QCOMPARE(OpenDocumentCount, 2);
+        QVERIFY(fx.env.lastMessage().contains("\"gone.html\""));
+    }
+};
+
+QTEST_MAIN(TstDocuments)
+#include "tst_documents.moc"
