@@ -51,7 +51,7 @@ int charCodeOf(const QKeyEvent* e) {
     if (key == Qt::Key_Tab)
         return mods & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) ? KeyNone
                                                                                   : KeyTab;
-    const bool ctrl = mods & (Qt::ControlModifier | Qt::MetaModifier);
+    const bool ctrl = mods & Qt::ControlModifier;
     if (ctrl && !(mods & Qt::AltModifier)) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
         return KeyNone;

@@ -73,6 +73,10 @@ class TstFrmFind : public QObject {
         dlg->txtFind->clear();
         QTest::keyClicks(dlg->txtFind, QString(60, 'x'));
         QCOMPARE(dlg->txtFind->text().size(), 50);
+        dlg->txtReplace->setFocus();
+        dlg->txtFind->deselect();
+        dlg->txtFind->setFocus(); // entering the field selects its text
+        QTRY_COMPARE(dlg->txtFind->selectedText(), dlg->txtFind->text());
     }
 
     void findNextWalksForwardAndReportsTheEnd() {
