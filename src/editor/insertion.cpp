@@ -118,7 +118,7 @@ int InsertGenerated(const QString& html, const QString& lastTag, bool byString) 
     if (!ed) return -1;
     const int start = ed->SelStart();
     InsertAtCaret(html);
-    if (colorInsertedTagsOn()) ColorizeInserted(start, lastTag, byString);
+    if (colorInsertedTagsOn()) ColorizeInserted(start, lastTag.toLower(), byString);
     ed->setFocus();
     return start;
 }
