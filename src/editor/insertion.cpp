@@ -1,31 +1,126 @@
 #include "editor/insertion.h"
 
 #include "core/documents.h"
+#include "core/engine/settingsstore.h"
+#include "core/engine/textcodec.h"
+#include "core/msgbox.h"
 #include "editor/coloring.h"
+#include "editor/engine/editrules.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
 
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
 namespace tf {
-void InsertAtCaret(const QString& text) {
-    if (TxtFile* ed = ActiveEditor()) ed->SetSelText(text);
+namespace {
+
+quint32 editorFontColorValue() {
+    return ReadSetting("Options", "EditorFontColor", "16777215").toUInt();
 }
+bool colorInsertedTagsOn() {
+    return ReadSetting("Options", "ColorInsertedTags", "1") == "1";
+}
+
+// Hourglass for the life of an operation.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Hidden selection for the life of an operation.
+struct HiddenSelection {
+    explicit HiddenSelection(TxtFile* ed) : ed(ed) { ed->SetHideSelection(true); }
+    ~HiddenSelection() { ed->SetHideSelection(false); }
+    HiddenSelection(const HiddenSelection&) = delete;
+    HiddenSelection& operator=(const HiddenSelection&) = delete;
+    TxtFile* ed;
+};
+
+} // namespace
+
+void InsertAtCaret(const QString& text) {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    ed->SetSelColor(editorFontColorValue());
+    ed->beginUndoAction();
+    ed->SetSelText(text);
+    ed->endUndoAction();
+}
+
 QString UpperCaseTagPart(const QString& text) {
     const int eq = text.indexOf('=');
     return eq < 0 ? text : text.left(eq).toUpper() + text.mid(eq);
 }
-void PasteIntoDocument() {}
+
+void PasteIntoDocument() {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    WaitCursor wait;
+    const QClipboard* clip = QGuiApplication::clipboard();
+    QString text = clip ? clip->text() : QString();
+    if (text.isEmpty()) return;
+    // The document works with CR LF line ends, whatever the clipboard carries.
+    text = ConvertLineEnds(text, LineEndStyle::CrLf);
+
+    HiddenSelection hidden(ed);
+    const int start = ed->SelStart();
+    const int end = start + int(text.size());
+    const int lineBefore = ed->GetLineFromChar(start) + 1;
+    const int last = text.lastIndexOf('<') + 1; // 1-based, 0 when none
+    const int close = last > 0 ? text.indexOf('>', last) + 1 : 0;
+
+    InsertAtCaret(text); // plain text in the editor font and colour, one undo step
+    const int lineAfter = ed->GetLineFromChar(ed->SelStart()) + 1;
+
+    ed->SetSelStart(end);
+    if (MDITagforge* main = MDITagforge::instance()) {
+        main->button("Cut")->setEnabled(false);
+        main->button("Copy")->setEnabled(false);
+    }
+    if (last > 0 && close > 0 && colorInsertedTagsOn())
+        ColorizeSpan(start, start + last, lineBefore == lineAfter);
+}
+
 void ShowHint(const QString& text) {
     if (MDITagforge* m = MDITagforge::instance()) m->setPanelText(1, text);
 }
-int ShowMissingData(const QString&, const QString&) { return 1; }
-void ClearControls(QWidget*) {}
+
+int ShowMissingData(const QString& message, const QString& fieldName) {
+    return MsgBox(MissingDataText(message, fieldName), Msg::OKOnly | Msg::Information,
+                  "Missing Data");
+}
+
+void ClearControls(QWidget* dialog) {
+    if (!dialog) return;
+    for (QLineEdit* e : dialog->findChildren<QLineEdit*>()) {
+        // The editing parts of spin boxes and combo boxes belong to those controls.
+        QWidget* owner = e->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner)) continue;
+        e->clear();
+    }
+    for (QComboBox* c : dialog->findChildren<QComboBox*>()) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable()) c->clearEditText();
+    }
+    QCoreApplication::processEvents();
+}
+
 int InsertGenerated(const QString& html, const QString& lastTag, bool byString) {
     TxtFile* ed = ActiveEditor();
     if (!ed) return -1;
     const int start = ed->SelStart();
     InsertAtCaret(html);
-    ColorizeInserted(start, lastTag, byString);
+    if (colorInsertedTagsOn()) ColorizeInserted(start, lastTag.toLower(), byString);
     ed->setFocus();
     return start;
 }
+
 } // namespace tf

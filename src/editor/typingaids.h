@@ -5,21 +5,38 @@
 
 #include <QObject>
 
+class QKeyEvent;
+
 namespace tf {
 
 class TxtFile;
 
 class TypingAids : public QObject {
     Q_OBJECT
-public:
+  public:
     // Attaches to the editor (as its key event filter); owned by the editor.
     explicit TypingAids(TxtFile* editor);
 
-protected:
+    // The typing state of the window.
+    bool InScript() const { return m_inScript; }
+    bool InTag() const { return m_inTag; }
+    int QuoteCounter() const { return m_quoteCounter; } // 0 until the first key press
+
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
+    bool keyPress(QKeyEvent* e);
+    void resetTypingColor();
+    void typeText(const QString& text);
+    void closeTypedTag();
+    void insertTab();
+    void removeIndent();
+
     TxtFile* m_editor;
+    bool m_inScript = false;
+    bool m_inTag = false;
+    int m_quoteCounter = 0;
 };
 
 // Selects the next attribute value after the caret of the editor (beeps when none).
