@@ -312,7 +312,7 @@ void LayOutLeftPane() {
 // Creating and loading
 
 void SetUpEditor(TxtFile* editor, bool setTextColor) {
-    SetUpEditor(editor, setTextColor, 0);
+    SetUpEditor(editor, setTextColor, 16777215);
 }
 
 void SetUpEditor(TxtFile* editor, bool setTextColor, quint32 defaultColor) {
