@@ -1,4 +1,5 @@
 // The Tag Manager catalogue and the text each tree action writes.
+#include "tagmanager/engine/colorlist.h"
 #include "tagmanager/engine/tagcatalogue.h"
 #include "tagmanager/engine/tagmanagerinsert.h"
 
@@ -285,6 +286,27 @@ class TstTagManagerEngine : public QObject {
         b.answer = "left";
         FinishTag(find("align", "Division"), false, st, b);
         QCOMPARE(b.asked.last(), QString("div_align:align"));
+    }
+
+    void colourList() {
+        const QStringList& names = TagManagerColorNames();
+        QCOMPARE(names.size(), 138);
+        QCOMPARE(names.first(), QString("AliceBlue"));
+        QCOMPARE(names[4], QString("Azura"));
+        QCOMPARE(names.last(), QString("YellowGreen"));
+        QVERIFY(!names.contains("Grey"));
+        for (const QString& n : names) {
+            const QString hex = TagManagerColorHex(n);
+            QVERIFY2(QRegularExpression("^#[0-9A-F]{6}$").match(hex).hasMatch(), qPrintable(n));
+        }
+        QCOMPARE(TagManagerColorHex("Choclate"), QString("#D2691E"));
+        QCOMPARE(TagManagerColorHex("Chocolate"), QString());
+        QCOMPARE(TagManagerColorHex("Azura"), QString("#F0FFFF"));
+        QCOMPARE(TagManagerColorHex("MediumAquaMarine"), QString("#66CDAA"));
+        QCOMPARE(TagManagerColorHex("navy"), QString());
+        QCOMPARE(TagManagerColorHex("Green"), QString("#008000"));
+        QCOMPARE(TagManagerColorHex("Lime"), QString("#00FF00"));
+        QCOMPARE(TagManagerColorHex("DarkGray"), QString("#A9A9A9"));
     }
 
     void valueLists() {
