@@ -1,0 +1,208 @@
+#include "mainwindow/quicktags.h"
+
+#include "core/bugs.h"
+#include "core/commondialog.h"
+#include "core/documents.h"
+#include "core/engine/appglobals.h"
+#include "core/engine/clock.h"
+#include "core/engine/failure.h"
+#include "core/engine/settingsstore.h"
+#include "core/engine/textcodec.h"
+#include "core/msgbox.h"
+#include "editor/coloring.h"
+#include "editor/insertion.h"
+#include "editor/txtfile.h"
+#include "mainwindow/commandregistry.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace tf {
+namespace {
+
+bool upperCaseTags() {
+    return ReadSetting("Options", "TagsUpperCase", "0") == "1";
+}
+bool colorInsertedTags() {
+    return ReadSetting("Options", "ColorInsertedTags", "1") == "1";
+}
+
+// Busy pointer for the length of a command.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+// Every command runs to its end; unforeseen failures go to the failure report.
+template <typename Fn> void guarded(const char* source, Fn fn) {
+    try {
+        fn();
+    } catch (const Failure& f) {
+        ReportError(f.number, f.description, source);
+    } catch (const std::bad_alloc&) {
+        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
+    }
+}
+
+void applyQuickTag(TxtFile* ed, const QuickTagOptions& o) {
+    const int s = ed->SelStart();
+    const QuickTagResult r = BuildQuickTag(o);
+    ed->beginUndoAction();
+    if (r.replace)
+        ed->SetSelText(r.text);
+    else
+        InsertAtCaret(r.text);
+    ed->endUndoAction();
+    ed->setFocus();
+    if (r.alwaysColor || colorInsertedTags()) ColorizeInserted(s, r.lastTag, r.byString);
+    if (r.selLength > 0)
+        ed->Select(s + r.selStart, r.selLength);
+    else
+        ed->SetSelStart(s + r.caret);
+}
+
+void showTooLarge(const QString& text) {
+    MsgBox(text, Msg::OKOnly | Msg::Exclamation, "Not Allowed");
+}
+
+const QString TableTooLarge = QString("Table too large.  Please limit yourself to ") + "50" +
+                              " rows" + " and " + "25" + " columns.";
+
+} // namespace
+
+void RunQuickTag(QuickTag command, int level) {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    QuickTagOptions o;
+    o.command = command;
+    o.level = level;
+    o.upperCase = upperCaseTags();
+    o.selected = ed->SelLength() > 0 ? ed->SelText() : QString();
+    o.closingParTag = ReadSetting("Options", "ClosingParTag", "1") == "1";
+    o.emailAddress = ReadSetting("Options", "DefaultEmailAddr", "you@example.com");
+    applyQuickTag(ed, o);
+}
+
+void QuickList() {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    ed->setFocus();
+    bool ok = true;
+    const int n =
+        QuickCountFromAnswer(InputBox("Enter the number of list items.", "Quick List", "5"), &ok);
+    if (!ok) {
+        showTooLarge("List too large.");
+        return;
+    }
+    if (n > 0) {
+        QuickTagOptions o;
+        o.command = QuickTag::List;
+        o.upperCase = upperCaseTags();
+        o.items = n;
+        applyQuickTag(ed, o);
+    }
+    ed->setFocus();
+}
+
+void QuickTable() {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    bool ok = true;
+    const int rows =
+        QuickCountFromAnswer(InputBox("Enter the number of rows --", "Quick Table", "2"), &ok);
+    if (!ok) return showTooLarge(TableTooLarge);
+    if (rows == 0) return;
+    const int cols =
+        QuickCountFromAnswer(InputBox("Enter the number of columns ||", "Quick Table", "2"), &ok);
+    if (!ok) return showTooLarge(TableTooLarge);
+    if (cols == 0) return;
+    if (rows > 50 || cols > 25) return showTooLarge(TableTooLarge);
+    BusyPointer busy;
+    QuickTagOptions o;
+    o.command = QuickTag::Table;
+    o.upperCase = upperCaseTags();
+    o.rows = rows;
+    o.columns = cols;
+    applyQuickTag(ed, o);
+}
+
+void InsertDateTime() {
+    if (!ActiveEditor()) return;
+    InsertAtCaret(QuickDateTimeText(Now()));
+    ActiveEditor()->setFocus();
+}
+
+void InsertFileAtCaret() {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    BusyPointer busy;
+    CommonDialog& dlg = CommonDialog1();
+    dlg.CancelError = true;
+    dlg.DialogTitle = "Select a file to insert";
+    dlg.FileName.clear();
+    dlg.DefaultExt = ".html";
+    dlg.Flags = 0;
+    dlg.Filter = "Web Pages|" +
+                 ReadSetting("Options", "ExtWebPages", "*.htm;*.html;*.shtml;*.asp;*.sml") +
+                 "|Scripts|" + ReadSetting("Options", "ExtScripts", "*.js;*.vbs;*.pl;*.cgi") +
+                 "|StyleSheets|" + ReadSetting("Options", "ExtStylesheets", "*.css") +
+                 "|Text Files|*.TXT|Rich Text Files|*.RTF";
+    dlg.InitDir = ReadSetting("Options", "DefaultDir", ProgramFolder);
+    try {
+        dlg.ShowOpen();
+    } catch (const Failure& f) {
+        if (f.number == Err::CancelError) return;
+        throw;
+    }
+    if (dlg.FileName.isEmpty()) return;
+    LastFilePath = dlg.FileName;
+    QFile file(dlg.FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(file.exists() ? Err::PermissionDenied : Err::FileNotFound,
+                      FailureDescription(file.exists() ? Err::PermissionDenied : Err::FileNotFound),
+                      dlg.FileName);
+    const QString text = DecodeFileBytes(file.readAll()).text;
+    file.close();
+    const int s = ed->SelStart();
+    InsertAtCaret(text);
+    const int last = int(text.lastIndexOf('<'));
+    if (last >= 0 && text.indexOf('>', last) > last && colorInsertedTags())
+        ColorizeSpan(s, s + last + 1, false);
+    ed->setFocus();
+}
+
+namespace {
+
+void reg(const char* id, QuickTag cmd, int level = 1) {
+    RegisterCommand(id, [id, cmd, level] { guarded(id, [&] { RunQuickTag(cmd, level); }); });
+}
+
+struct Registration {
+    Registration() {
+        reg("mnuBoldItem", QuickTag::Bold);
+        reg("mnuItalicsItem", QuickTag::Italics);
+        reg("mnuUnderlineItem", QuickTag::Underline);
+        reg("mnuCenterItem", QuickTag::Center);
+        reg("mnuBreakItem", QuickTag::Break);
+        reg("mnuParagraphItem", QuickTag::Paragraph);
+        reg("mnuHeader1Item", QuickTag::Header, 1);
+        reg("mnuHeader2Item", QuickTag::Header, 2);
+        reg("mnuHeader3Item", QuickTag::Header, 3);
+        reg("mnuHead4Item", QuickTag::Header, 4);
+        reg("mnuHead5Item", QuickTag::Header, 5);
+        reg("mnuHead6Item", QuickTag::Header, 6);
+        reg("Comment", QuickTag::Comment);
+        reg("submnuQuickWebLinkItem", QuickTag::WebLink);
+        reg("submnuQuickEmailLinkItem", QuickTag::EmailLink);
+        reg("submnuQuickImageItem", QuickTag::Image);
+        RegisterCommand("submnuQuickList", [] { guarded("submnuQuickList", QuickList); });
+        RegisterCommand("submnuQuickListItem", [] { guarded("submnuQuickListItem", QuickTable); });
+        RegisterCommand("mnuTimeDateItem", [] { guarded("mnuTimeDateItem", InsertDateTime); });
+        RegisterCommand("mnuFileItem", [] { guarded("mnuFileItem", InsertFileAtCaret); });
+    }
+};
+Registration registration;
+
+} // namespace
+
+} // namespace tf
