@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -36,6 +37,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 namespace tf {
 namespace {
@@ -104,12 +107,42 @@ MDITagforge::MDITagforge(QWidget* parent) : QMainWindow(parent) {
     resize(1000, 700);
     // Modules loaded after the frame register their commands late: look again once
     // the event loop runs.
-    QTimer::singleShot(0, this, [this] {
-        for (QAction* b : m_buttons) {
-            const ActionDef* d = FindActionDef(b->objectName());
-            if (d) markUnavailable(b, !commandAvailable(*d));
+    refreshAvailability();
+    QTimer::singleShot(0, this, [this] { refreshAvailability(); });
+    // The desktop's display or work area changed.
+    auto watchScreen = [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this,
+                [this] { SystemSettingsChanged(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, watchScreen);
+}
+
+void MDITagforge::refreshAvailability() {
+    for (QAction* b : m_buttons) {
+        const ActionDef* d = FindActionDef(b->objectName());
+        if (d) markUnavailable(b, !commandAvailable(*d));
+    }
+    for (QMenu* m : m_menus)
+        applyAvailability(m);
+}
+
+void MDITagforge::ReleaseEditorKeys(QsciScintilla* editor) {
+    if (editor->property("tfKeysReleased").toBool()) return;
+    editor->setProperty("tfKeysReleased", true);
+    // The editor claims the keys of its own commands (line cut, transpose, lower case...)
+    // before the menus see them: the frame's shortcuts win.
+    QsciCommandSet* set = editor->standardCommands();
+    for (QAction* a : m_actions) {
+        const QKeySequence key = a->shortcut();
+        if (key.isEmpty()) continue;
+        const int code = key[0].toCombined();
+        for (QsciCommand* cmd : set->commands()) {
+            if (cmd->key() == code) cmd->setKey(0);
+            if (cmd->alternateKey() == code) cmd->setAlternateKey(0);
         }
-    });
+    }
 }
 
 MDITagforge::~MDITagforge() {
@@ -581,7 +614,10 @@ bool MDITagforge::eventFilter(QObject* watched, QEvent* e) {
         break;
     }
     case QEvent::FocusIn:
-        if (auto* ed = qobject_cast<TxtFile*>(watched)) SetInsertMode(!ed->overwriteMode());
+        if (auto* ed = qobject_cast<TxtFile*>(watched)) {
+            ReleaseEditorKeys(ed);
+            SetInsertMode(!ed->overwriteMode());
+        }
         break;
     case QEvent::Enter:
         if (auto* tb = qobject_cast<QToolButton*>(watched)) {

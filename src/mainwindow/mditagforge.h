@@ -13,6 +13,7 @@ class QAction;
 class QToolBar;
 class QDockWidget;
 class QTabWidget;
+class QsciScintilla;
 
 namespace tf {
 
@@ -72,6 +73,11 @@ class MDITagforge : public QMainWindow {
     void SetCapsLock(bool on);
     void SetInsertMode(bool insert);
     bool CapsLockOn() const { return m_caps; }
+    // Frees the keys of an editor that the frame's menus use (done when it first gets
+    // the focus).
+    void ReleaseEditorKeys(QsciScintilla* editor);
+    // Disables every item and button whose command nobody performs yet.
+    void refreshAvailability();
     // The system's display settings changed.
     void SystemSettingsChanged();
 

@@ -5,12 +5,14 @@
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/helpviewer.h"
 #include "mainwindow/launcher.h"
 #include "mainwindow/mditagforge.h"
 #include "mainwindow/toolbarcustomize.h"
 #include "support/testenv.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDockWidget>
@@ -22,7 +24,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
+#include <Qsci/qscicommandset.h>
 #include <memory>
 
 using namespace tf;
@@ -387,6 +391,54 @@ class TestMainWindow : public QObject {
         QVERIFY(AnyDocumentOpen());
         QCOMPARE(env->lastMessage(), "Save changes to " + w->Caption() + "?");
         QVERIFY(!frame->Unloading());
+    }
+
+    void frameShortcutsReachTheEditorWindow() {
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        NewDocument();
+        TxtFile* ed = ActiveEditor();
+        ed->SetText("one two");
+        ed->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed));
+        // Ctrl+A is the Edit menu's Select All (which also enables Cut and Copy).
+        frame->button("Cut")->setEnabled(false);
+        QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(ed->SelText(), QString("one two"));
+        QVERIFY(frame->button("Cut")->isEnabled());
+        // Keys the editor would take for itself (Ctrl+T transposes lines, Ctrl+U lower-cases,
+        // Ctrl+D duplicates, Ctrl+L cuts a line) are left to the menus.
+        for (const char* key : {"Ctrl+T", "Ctrl+U", "Ctrl+D", "Ctrl+L"})
+            QVERIFY2(!ed->standardCommands()->boundTo(QKeySequence(key)[0].toCombined()), key);
+        // Hints: a disabled Cut button explains why.
+        frame->button("Cut")->setEnabled(false);
+        frame->ShowButtonHint(frame->button("Cut"));
+        QCOMPARE(frame->panelText(1),
+                 QString("Command not available because no text is selected."));
+        frame->ShowButtonHint(frame->button("Save"));
+        QCOMPARE(frame->panelText(1), QString("Save current web document to disk."));
+    }
+
+    void helpCommandsOpenTheViewer() {
+        // The help pages beside the program.
+        QDir(env->dir()).mkpath("help");
+        for (const char* name : {"index.html", "html.html"}) {
+            QFile f(HelpFolder + QDir::separator() + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("<html><body><h1>") + name +
+                    "</h1><a name=\"editor\">e</a></body></html>");
+        }
+        SetCommonDialogHandler(nullptr); // the real ShowHelp, which hands over to the viewer
+        QVERIFY(RunCommand("mnuHTMLHelpItem"));
+        HelpViewer* v = TheHelpViewer(false);
+        QVERIFY(v);
+        QVERIFY(v->isVisible());
+        QCOMPARE(v->browser()->source().fileName(), QString("html.html"));
+        QVERIFY(v->browser()->toPlainText().contains("html.html"));
+        QVERIFY(RunCommand("mnuContentsItem"));
+        QCOMPARE(v->browser()->source().fileName(), QString("index.html"));
+        v->close();
     }
 
     void insertKeyTogglesInsPanel() {
