@@ -74,7 +74,6 @@ QVector<ActionDef> buildTable() {
         d.caption = QString("&%1.  ").arg(i + 1);
         t << d;
     }
-    t << S("mnuFile");
     t << I("mnuCloseItem", "mnuFile", "&Close");
     t << I("mnuCloseAllItem", "mnuFile", "Close A&ll", "", "", "", ActionDef::Disabled);
     t << I("mnuSaveItem", "mnuFile", "&Save", "Ctrl+S");

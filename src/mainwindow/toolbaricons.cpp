@@ -240,20 +240,32 @@ QPixmap LogoPixmap(int w, int h) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    const QString open = "<", name = "Web_Tagforge", close = ">";
     QFont f("Serif");
-    f.setPixelSize(h * 40 / 100);
     f.setBold(true);
+    int px = h * 40 / 100;
+    for (; px > 8; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(open + name + close) <= w * 92 / 100) break;
+    }
     p.setFont(f);
-    const QRect top(0, 0, w, h * 65 / 100);
+    const QFontMetrics fm(f);
+    const int total = fm.horizontalAdvance(open + name + close);
+    int x = (w - total) / 2;
+    const int base = h * 55 / 100;
     p.setPen(QColor(200, 60, 40));
-    p.drawText(top, Qt::AlignCenter, "<                      >");
+    p.drawText(x, base, open);
+    x += fm.horizontalAdvance(open);
     p.setPen(QColor(30, 70, 160));
-    p.drawText(top, Qt::AlignCenter, "Web_Tagforge");
+    p.drawText(x, base, name);
+    x += fm.horizontalAdvance(name);
+    p.setPen(QColor(200, 60, 40));
+    p.drawText(x, base, close);
     QFont s("Sans Serif");
-    s.setPixelSize(h * 12 / 100);
+    s.setPixelSize(qMax(8, h * 11 / 100));
     p.setFont(s);
     p.setPen(QColor(110, 110, 120));
-    p.drawText(QRect(0, h * 62 / 100, w, h * 30 / 100), Qt::AlignHCenter | Qt::AlignTop,
+    p.drawText(QRect(0, base + h * 10 / 100, w, h * 30 / 100), Qt::AlignHCenter | Qt::AlignTop,
                "HTML by hand, tag by tag");
     return pm;
 }
