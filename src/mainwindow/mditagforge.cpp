@@ -75,12 +75,10 @@ void markUnavailable(QAction* a, bool unavailable) {
         if (!marked) a->setProperty("tfToolTip", a->toolTip());
         a->setEnabled(false);
         a->setToolTip(kUnavailable);
-        a->setStatusTip(kUnavailable);
         a->setProperty(kUnavailableProp, true);
     } else if (marked) {
         a->setEnabled(true);
         a->setToolTip(a->property("tfToolTip").toString());
-        a->setStatusTip(QString());
         a->setProperty(kUnavailableProp, false);
     }
 }

@@ -5,6 +5,7 @@
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/fileproperties.h"
 #include "mainwindow/helpviewer.h"
 #include "mainwindow/launcher.h"
 #include "mainwindow/mditagforge.h"
@@ -173,8 +174,10 @@ class TestMainWindow : public QObject {
         QVERIFY(!frame->action("mnuPropItem")->isEnabled());
         QVERIFY(frame->action("mnuSaveAsItem")->isEnabled());
         QVERIFY(!frame->action("mnuCloseAllItem")->isEnabled());
-        frame->PrepareMenu("mnuInvisibleText");
+        frame->ShowEditorContextMenu(QPoint(40, 40)); // runs its opening rules
+        QVERIFY(frame->menu("mnuInvisibleText")->isVisible());
         QCOMPARE(frame->action("mnuSave2Item")->text(), QString("Sav&e As..."));
+        frame->menu("mnuInvisibleText")->hide();
         // Empty clipboard: both Paste items off; text on it: on.
         QGuiApplication::clipboard()->clear();
         frame->PrepareMenu("mnuEdit");
@@ -278,6 +281,13 @@ class TestMainWindow : public QObject {
         QVERIFY(RunCommand("mnuRecentFile0"));
         QCOMPARE(OpenDocumentCount, open + 1);
         QCOMPARE(ActiveEditor()->Text(), QString("<p>x</p>"));
+        // Its properties: where it is and how big.
+        QVERIFY(RunCommand("mnuPropItem"));
+        auto* props = frame->findChild<FileProperties*>();
+        QVERIFY(props);
+        QCOMPARE(props->value("Location"), folder);
+        QVERIFY(props->value("Size").contains("8 bytes"));
+        props->close();
     }
 
     void fullScreenKeepsDocumentUnmodified() {
