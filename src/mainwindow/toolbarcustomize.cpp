@@ -61,8 +61,12 @@ ToolbarCustomize::ToolbarCustomize(const QString& toolbar, const QString& title,
     m_available->setObjectName("lstAvailable");
     m_current = new QListWidget(this);
     m_current->setObjectName("lstCurrent");
-    grid->addWidget(new QLabel("A&vailable buttons:", this), 0, 0);
-    grid->addWidget(new QLabel("&Toolbar buttons:", this), 0, 2);
+    auto* availableLabel = new QLabel("A&vailable buttons:", this);
+    availableLabel->setBuddy(m_available);
+    auto* currentLabel = new QLabel("&Toolbar buttons:", this);
+    currentLabel->setBuddy(m_current);
+    grid->addWidget(availableLabel, 0, 0);
+    grid->addWidget(currentLabel, 0, 2);
     grid->addWidget(m_available, 1, 0);
     grid->addWidget(m_current, 1, 2);
     auto* mid = new QVBoxLayout;
