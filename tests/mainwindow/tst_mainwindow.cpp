@@ -6,6 +6,7 @@
 #include "mainwindow/actiontable.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/fileproperties.h"
+#include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
 #include "mainwindow/launcher.h"
 #include "mainwindow/mditagforge.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -449,6 +451,40 @@ class TestMainWindow : public QObject {
         QVERIFY(RunCommand("mnuContentsItem"));
         QCOMPARE(v->browser()->source().fileName(), QString("index.html"));
         v->close();
+    }
+
+    void windowMenuAndArrangement() {
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        NewDocument();
+        NewDocument();
+        frame->PrepareMenu("mnuWindow");
+        QStringList listed;
+        for (QAction* a : frame->menu("mnuWindow")->actions())
+            if (a->text().startsWith("&1") || a->text().startsWith("&2")) listed << a->text();
+        QCOMPARE(listed, QStringList({"&1 Untitled1", "&2 Untitled2"}));
+        QVERIFY(frame->action("sepWindowList")->isVisible());
+        RunCommand("mnuTileVerticalItem");
+        const auto subs = frame->mdiArea()->subWindowList();
+        QCOMPARE(subs.size(), 2);
+        QCOMPARE(subs[0]->geometry().top(), subs[1]->geometry().top());
+        QVERIFY(subs[0]->geometry().left() != subs[1]->geometry().left());
+        RunCommand("mnuTileHorizontalItem");
+        QCOMPARE(subs[0]->geometry().left(), subs[1]->geometry().left());
+        QVERIFY(subs[0]->geometry().top() != subs[1]->geometry().top());
+        RunCommand("mnuMinimizeAllItem");
+        QVERIFY(subs[0]->isMinimized() && subs[1]->isMinimized());
+        QVERIFY(frame->Wallpaper()->isVisible());
+        RunCommand("mnuMaximizeAllItem");
+        // The area shows one maximised window at a time (switching keeps the state).
+        QVERIFY(!subs[0]->isMinimized() && !subs[1]->isMinimized());
+        QVERIFY(subs[0]->isMaximized() || subs[1]->isMaximized());
+        // Close All asks each modified document; a refusal keeps that one open.
+        SlotRecord(1)->modified = true;
+        env->msgAnswers.push_back(Msg::Cancel);
+        RunCommand("mnuCloseAllItem");
+        QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("Untitled1"));
     }
 
     void insertKeyTogglesInsPanel() {
