@@ -199,6 +199,8 @@ void MDITagforge::buildMenus() {
             m->setToolTipsVisible(true);
             m->menuAction()->setObjectName(d.name);
             addNamedMenu(d.name, m);
+            // action("mnuEdit") is the menu's own item: hide or disable the whole menu.
+            addNamedAction(d.name, m->menuAction());
             const QString name = d.name;
             const bool topLevel = d.parent.isEmpty() || d.parent == "#";
             connect(m, &QMenu::aboutToShow, this, [this, name, topLevel, m] {

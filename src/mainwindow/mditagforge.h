@@ -32,7 +32,8 @@ class MDITagforge : public QMainWindow {
     QMdiArea* mdiArea() const { return m_mdi; }
 
     // Items by name; never null (an unknown name answers a detached placeholder, so
-    // a module can switch an item the frame does not have yet).
+    // a module can switch an item the frame does not have yet). action() of a menu's
+    // name answers the menu's own item (hide or disable the whole menu with it).
     QAction* action(const QString& name);
     QMenu* menu(const QString& name);
     // A toolbar button by its key. "Table" is the main toolbar's; the tag toolbar's

@@ -99,6 +99,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(FindActionDef("ToolbarTags/H3")->toolTip, QString("Header 3"));
         QCOMPARE(frame->button("ToolbarMain/HTML Help")->toolTip(), QString("HTML Help"));
         QCOMPARE(frame->button("Table"), frame->button("ToolbarMain/Table"));
+        QCOMPARE(frame->action("mnuQuick"), frame->menu("mnuQuick")->menuAction());
         // Recent-file items exist, hidden until filled.
         QVERIFY(!frame->action("sepRecentFile")->isVisible());
         for (int i = 0; i < 5; ++i)
