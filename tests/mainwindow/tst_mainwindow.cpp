@@ -10,6 +10,7 @@
 #include "mainwindow/helpviewer.h"
 #include "mainwindow/launcher.h"
 #include "mainwindow/mditagforge.h"
+#include "mainwindow/netcheck.h"
 #include "mainwindow/toolbarcustomize.h"
 #include "support/testenv.h"
 
@@ -486,6 +487,31 @@ class TestMainWindow : public QObject {
         RunCommand("mnuCloseAllItem");
         QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 1);
         QCOMPARE(ActiveDocumentWindow()->Caption(), QString("Untitled1"));
+    }
+
+    void onlineItemsAskWhenOffline() {
+        bool online = false;
+        QStringList opened;
+        SetReachabilityCheck([&online] { return online; });
+        SetUrlOpener([&opened](const QString& url) {
+            opened << url;
+            return true;
+        });
+        env->msgAnswers.push_back(Msg::No);
+        QVERIFY(RunCommand("mnuHTMLTutorialItem"));
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->messages[0].title, QString("Connect to Internet?"));
+        QCOMPARE(env->messages[0].text, QString("You are not currently connected to the Internet."
+                                                "\r\nWould you like to connect now?"));
+        QCOMPARE(env->messages[0].buttons(), int(Msg::YesNo));
+        QVERIFY(opened.isEmpty());
+        online = true;
+        QVERIFY(RunCommand("mnuXKRHome"));
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened[0].startsWith("http"));
+        SetReachabilityCheck(nullptr);
+        SetUrlOpener(nullptr);
     }
 
     void insertKeyTogglesInsPanel() {
