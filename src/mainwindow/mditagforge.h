@@ -11,12 +11,19 @@ class QLabel;
 class QMenu;
 class QAction;
 class QToolBar;
+class QDockWidget;
+class QTabWidget;
+class QsciScintilla;
 
 namespace tf {
 
+class frmWallpaper;
+class frmTemplate;
+struct ActionDef;
+
 class MDITagforge : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MDITagforge(QWidget* parent = nullptr);
     ~MDITagforge() override;
 
@@ -25,9 +32,12 @@ public:
     QMdiArea* mdiArea() const { return m_mdi; }
 
     // Items by name; never null (an unknown name answers a detached placeholder, so
-    // a module can switch an item the frame does not have yet).
+    // a module can switch an item the frame does not have yet). action() of a menu's
+    // name answers the menu's own item (hide or disable the whole menu with it).
     QAction* action(const QString& name);
     QMenu* menu(const QString& name);
+    // A toolbar button by its key. "Table" is the main toolbar's; the tag toolbar's
+    // quick table is "ToolbarTags/Table" (every button also answers "toolbar/key").
     QAction* button(const QString& key);
     QToolBar* toolbar(const QString& name);
 
@@ -41,19 +51,76 @@ public:
     void addNamedButton(const QString& key, QAction* a) { m_buttons.insert(key, a); }
     void addNamedToolbar(const QString& name, QToolBar* t) { m_toolbars.insert(name, t); }
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
+    // The editor's context menu (mnuInvisibleText) at a screen position.
+    void ShowEditorContextMenu(const QPoint& globalPos);
+    // The toolbar pop-up menu for a toolbar, at a screen position.
+    void ShowToolbarMenu(QToolBar* bar, const QPoint& globalPos);
+    // Runs the opening rules of a menu (as when it opens): availability of its
+    // commands and the enabling, checking and captions of its items.
+    void PrepareMenu(const QString& name);
 
-private:
+    // Lays out the left pane after a change of the frame's height or of the bars.
+    void ResizeManagers();
+    // Full-screen editing on and off.
+    void DoFullScreenEdit();
+    bool FullScreenEdit() const;
+    // Puts the three toolbars back in their fixed order: standard, main, tag.
+    void SetToolbarOrder();
+    // Rebuilds a toolbar's buttons in the order stored for it (or the default order).
+    void RebuildToolbar(const QString& name);
+    // The status-bar hint of a toolbar button (as while the pointer is over it).
+    void ShowButtonHint(QAction* button);
+    // Caps Lock and Insert panels.
+    void SetCapsLock(bool on);
+    void SetInsertMode(bool insert);
+    bool CapsLockOn() const { return m_caps; }
+    // Frees the keys of an editor that the frame's menus use (done when it first gets
+    // the focus).
+    void ReleaseEditorKeys(QsciScintilla* editor);
+    // Disables every item and button whose command nobody performs yet.
+    void refreshAvailability();
+    // The system's display settings changed.
+    void SystemSettingsChanged();
+
+    frmWallpaper* Wallpaper() const { return m_wallpaper; }
+    QDockWidget* LeftPane() const { return m_leftPane; }
+    QTabWidget* ManagerTabs() const { return m_tabs; }
+    bool Unloading() const { return m_unloading; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    QMenu* createPopupMenu() override { return nullptr; }
+
+  private:
     void buildFrame();
+    void buildMenus();
+    void buildToolbars();
+    void buildStatusBar();
+    void buildLeftPane();
+    QWidget* createTagsTab();
+    QWidget* createFilesTab();
+    QAction* createAction(const ActionDef& d);
+    void fillWindowList(QMenu* window);
+    void prepareFileMenu(frmTemplate* doc);
+    void applyAvailability(QMenu* menu);
+    void onToolbarTriggered(QToolBar* bar, QAction* button);
+    void refreshPasteState();
 
     QMdiArea* m_mdi = nullptr;
+    frmWallpaper* m_wallpaper = nullptr;
+    QDockWidget* m_leftPane = nullptr;
+    QTabWidget* m_tabs = nullptr;
     QLabel* m_panels[4] = {};
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QToolBar*> m_toolbars;
     QHash<QString, QObject*> m_placeholders;
+    QList<QAction*> m_windowList;
+    bool m_unloading = false;
+    bool m_caps = false;
 };
 
 } // namespace tf

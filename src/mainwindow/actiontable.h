@@ -1,0 +1,48 @@
+// The one table of the main window's commands: every menu, menu item, separator and
+// toolbar button with its caption, keys, tool tip, hint and icon. The frame builds its
+// menu bar, the two pop-up menus and the three toolbars from it.
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+namespace tf {
+
+struct ActionDef {
+    enum Kind { Menu, Item, Separator, Button };
+    enum Flag {
+        Checkable = 0x1,
+        Checked = 0x2,
+        Hidden = 0x4,
+        Disabled = 0x8,
+        WindowList = 0x10, // the Window menu lists the open windows after this entry
+    };
+    Kind kind = Item;
+    QString name;     // object name of a menu or item; key of a button
+    QString parent;   // menu name (empty: the menu bar; "#": a hidden pop-up menu) or toolbar
+    QString caption;  // with "&" access keys; a button's text
+    QString shortcut; // the key that runs the item
+    QString keyText;  // display-only key text, shown after a tab in the caption
+    QString command;  // the command run (empty: the item's own name)
+    QString toolTip;
+    QString hint;         // status-bar hint (an enabled button)
+    QString hintDisabled; // status-bar hint of a disabled button (empty: none)
+    QString icon;         // icon id (see ToolbarIcon)
+    int flags = 0;
+
+    QString commandName() const { return command.isEmpty() ? name : command; }
+    // The caption with the display key text after a tab.
+    QString fullCaption() const { return keyText.isEmpty() ? caption : caption + '\t' + keyText; }
+};
+
+// Every entry in display order: a menu comes before its items, a toolbar's buttons stand
+// in their default order.
+const QVector<ActionDef>& ActionTable();
+// The entry of a menu, item or button (buttons by "toolbar/key"); null when unknown.
+const ActionDef* FindActionDef(const QString& name);
+// The toolbars, top to bottom.
+QStringList ToolbarNames();
+// Default button keys of a toolbar ("|" for a separator).
+QStringList DefaultToolbarKeys(const QString& toolbar);
+
+} // namespace tf

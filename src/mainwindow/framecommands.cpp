@@ -1,0 +1,314 @@
+// The commands the main window performs itself: window arrangement, the View
+// toggles, the clipboard commands, recent files, properties, help, the online items,
+// the colouring switch and the toolbar pop-up menu.
+#include "core/commondialog.h"
+#include "core/documents.h"
+#include "core/engine/appglobals.h"
+#include "core/engine/failure.h"
+#include "core/engine/settingsstore.h"
+#include "core/msgbox.h"
+#include "editor/frmtemplate.h"
+#include "editor/insertion.h"
+#include "editor/txtfile.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/fileproperties.h"
+#include "mainwindow/frmwallpaper.h"
+#include "mainwindow/mditagforge.h"
+#include "mainwindow/netcheck.h"
+#include "mainwindow/toolbarcustomize.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace tf {
+namespace {
+
+// Addresses of the Help menu's online items.
+const char* const kHomePage = "https://www.w3.org/";
+const char* const kContactPage = "https://www.w3.org/Consortium/contact";
+const char* const kTutorialPage = "https://developer.mozilla.org/en-US/docs/Learn/HTML";
+
+MDITagforge* frame() {
+    return MDITagforge::instance();
+}
+
+QList<QMdiSubWindow*> documentSubWindows() {
+    QList<QMdiSubWindow*> out;
+    if (!frame()) return out;
+    for (QMdiSubWindow* sub : frame()->mdiArea()->subWindowList(QMdiArea::CreationOrder))
+        if (qobject_cast<frmTemplate*>(sub->widget())) out << sub;
+    return out;
+}
+
+void maximizeActiveDocument() {
+    if (frmTemplate* doc = ActiveDocumentWindow())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) sub->showMaximized();
+}
+
+// ---- window arrangement
+
+void tile(bool horizontally) {
+    QMdiArea* area = frame()->mdiArea();
+    QList<QMdiSubWindow*> subs;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
+        if (!sub->isMinimized() && sub->isVisible()) subs << sub;
+    if (subs.isEmpty()) return;
+    const QRect r = area->viewport()->rect();
+    const int n = subs.size();
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* sub = subs[n - 1 - i]; // the active window takes the first place
+        sub->showNormal();
+        if (horizontally) {
+            const int h = r.height() / n;
+            sub->setGeometry(0, i * h, r.width(), i == n - 1 ? r.height() - i * h : h);
+        } else {
+            const int w = r.width() / n;
+            sub->setGeometry(i * w, 0, i == n - 1 ? r.width() - i * w : w, r.height());
+        }
+    }
+}
+
+// ---- view toggles
+
+void toggleToolbar(const QString& item, const QString& bar) {
+    QAction* a = frame()->action(item);
+    a->setChecked(!a->isChecked());
+    frame()->toolbar(bar)->setVisible(a->isChecked());
+    frame()->SetToolbarOrder();
+    maximizeActiveDocument();
+    frame()->Wallpaper()->FitToArea();
+    frame()->ResizeManagers();
+}
+
+// ---- clipboard
+
+void copyOrCut(bool cut, bool fromMenu) {
+    TxtFile* editor = ActiveEditor();
+    if (!editor) return;
+    QClipboard* clip = QGuiApplication::clipboard();
+    clip->clear();
+    clip->setText(editor->SelText());
+    if (cut) editor->SetSelText(QString());
+    frame()->button("Paste")->setEnabled(true);
+    if (fromMenu) {
+        frame()->action("mnuPasteItem")->setEnabled(true);
+        frame()->action("mnuPaste2Item")->setEnabled(true);
+    }
+}
+
+void selectAll() {
+    TxtFile* editor = ActiveEditor();
+    if (!editor) return;
+    editor->setFocus();
+    editor->SetSelStart(0);
+    editor->SetSelLength(editor->TextLength());
+}
+
+void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// ---- recent files
+
+QString fileNameOf(const QString& path) {
+    const int i = path.lastIndexOf(QDir::separator());
+    return i < 0 ? path : path.mid(i + 1);
+}
+QString folderOf(const QString& path) {
+    const int i = path.lastIndexOf(QDir::separator());
+    return i < 0 ? path : path.left(i);
+}
+
+void openRecentFile(int index) {
+    const QString path = ReadSetting("RecentFiles", QString("RecentFile%1").arg(index + 1));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).isFile()) {
+        LoadIntoEditor(path);
+        return;
+    }
+    MsgBox("Could not find the file '" + fileNameOf(path) + "' in directory " + "'" +
+               folderOf(path) + "'." + "\r\n" + "\r\n" + "Make sure that the" +
+               " file exists, is in the correct location, and is not in use.",
+           Msg::OKOnly | Msg::Exclamation, "File Not Found");
+}
+
+// ---- help
+
+void showHelp(const QString& file) {
+    CommonDialog& dlg = CommonDialog1();
+    const bool cancelError = dlg.CancelError;
+    dlg.HelpFile = file;
+    dlg.HelpCommand = 9;
+    dlg.Flags = 3;
+    dlg.CancelError = true;
+    try {
+        dlg.ShowHelp();
+    } catch (const Failure& f) {
+        if (f.number != Err::CancelError) {
+            dlg.CancelError = cancelError;
+            throw;
+        }
+    }
+    dlg.CancelError = cancelError;
+}
+
+QString helpPage(const QString& name) {
+    return HelpFolder + QDir::separator() + name;
+}
+
+// ---- colouring switch
+
+void coloringSwitch() {
+    QAction* item = frame()->action("mnuTagColoringOnItem");
+    QString caption = item->text();
+    caption.remove('&');
+    const bool turnOff = caption.toLower() == "turn off all tag coloring";
+    const QString value = turnOff ? "0" : "1";
+    WriteSetting("Options", "ColorInsertedTags", value);
+    WriteSetting("Options", "ColorTagsOnOpen", value);
+    WriteSetting("Options", "ColorTypedTags", value);
+    item->setText(turnOff ? "&Turn On All Tag Coloring" : "&Turn Off All Tag Coloring");
+    ShowHint(turnOff ? "Tag coloring off." : "Tag coloring on.");
+}
+
+// ---- toolbar pop-up
+
+QString toolbarOfCaption(const QString& caption) {
+    const QString c = caption.toLower();
+    if (c.contains("standard")) return "ToolbarStandard";
+    if (c.contains("main")) return "ToolbarMain";
+    if (c.contains("tag")) return "ToolbarTags";
+    return QString();
+}
+
+void hideToolbarFromMenu() {
+    const QString bar = toolbarOfCaption(frame()->action("mnuHideItem")->text());
+    const QString item = bar == "ToolbarStandard" ? "mnuStandardToolbarItem"
+                         : bar == "ToolbarMain"   ? "mnuSecondaryToolbarItem"
+                                                  : "mnuTagToolbarItem";
+    if (bar.isEmpty()) return;
+    frame()->toolbar(bar)->hide();
+    frame()->action(item)->setChecked(false);
+}
+
+void changeToolbarFromMenu() {
+    const QString caption = frame()->action("mnuChangeItem")->text();
+    const QString bar = toolbarOfCaption(caption);
+    if (bar.isEmpty()) return;
+    auto* dlg = new ToolbarCustomize(bar, caption, frame());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dlg, &QDialog::accepted, frame(), [bar] { frame()->RebuildToolbar(bar); });
+    dlg->open();
+}
+
+CommandRegistrar regCascade("mnuCascadeItem", [] { frame()->mdiArea()->cascadeSubWindows(); });
+CommandRegistrar regTileH("mnuTileHorizontalItem", [] { tile(true); });
+CommandRegistrar regTileV("mnuTileVerticalItem", [] { tile(false); });
+CommandRegistrar regArrange("mnuArrangeIconsItem", [] {});
+CommandRegistrar regMinAll("mnuMinimizeAllItem", [] {
+    for (QMdiSubWindow* sub : documentSubWindows())
+        sub->showMinimized();
+});
+CommandRegistrar regMaxAll("mnuMaximizeAllItem", [] {
+    for (QMdiSubWindow* sub : documentSubWindows())
+        sub->showMaximized();
+});
+CommandRegistrar regCloseAll("mnuCloseAllItem", [] {
+    const auto subs = documentSubWindows();
+    for (int i = subs.size() - 1; i >= 0; --i)
+        subs[i]->close();
+});
+
+CommandRegistrar regPane("mnuFileListBoxItem", [] {
+    QAction* a = frame()->action("mnuFileListBoxItem");
+    a->setChecked(!a->isChecked());
+    frame()->LeftPane()->setVisible(a->isChecked());
+    maximizeActiveDocument();
+    frame()->Wallpaper()->FitToArea();
+});
+CommandRegistrar regStatus("mnuStatusBarItem", [] {
+    QAction* a = frame()->action("mnuStatusBarItem");
+    a->setChecked(!a->isChecked());
+    frame()->statusBar()->setVisible(a->isChecked());
+    frame()->Wallpaper()->FitToArea();
+    frame()->ResizeManagers();
+});
+CommandRegistrar regMainBar("mnuSecondaryToolbarItem",
+                            [] { toggleToolbar("mnuSecondaryToolbarItem", "ToolbarMain"); });
+CommandRegistrar regStdBar("mnuStandardToolbarItem",
+                           [] { toggleToolbar("mnuStandardToolbarItem", "ToolbarStandard"); });
+CommandRegistrar regTagBar("mnuTagToolbarItem",
+                           [] { toggleToolbar("mnuTagToolbarItem", "ToolbarTags"); });
+CommandRegistrar regFull("mnuFullScreenItem", [] { frame()->DoFullScreenEdit(); });
+
+CommandRegistrar regCopy("mnuCopyItem", [] { copyOrCut(false, true); });
+CommandRegistrar regCut("mnuCutItem", [] { copyOrCut(true, true); });
+CommandRegistrar regCopyButton("Copy", [] { copyOrCut(false, false); });
+CommandRegistrar regCutButton("Cut", [] { copyOrCut(true, false); });
+CommandRegistrar regDelete("mnuDeleteItem", [] {
+    if (TxtFile* e = ActiveEditor()) e->SetSelText(QString());
+});
+CommandRegistrar regPaste("mnuPasteItem", [] { PasteIntoDocument(); });
+CommandRegistrar regSelectAll("mnuSelectAllItem", [] {
+    selectAll();
+    frame()->button("Cut")->setEnabled(true);
+    frame()->button("Copy")->setEnabled(true);
+});
+CommandRegistrar regSelectAll2("mnuSelectAll2Item", [] { selectAll(); });
+CommandRegistrar regUndo("mnuUndo2Item", [] {
+    if (TxtFile* e = ActiveEditor()) {
+        e->setFocus();
+        sendKey(e, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+    }
+});
+
+CommandRegistrar regRecent0("mnuRecentFile0", [] { openRecentFile(0); });
+CommandRegistrar regRecent1("mnuRecentFile1", [] { openRecentFile(1); });
+CommandRegistrar regRecent2("mnuRecentFile2", [] { openRecentFile(2); });
+CommandRegistrar regRecent3("mnuRecentFile3", [] { openRecentFile(3); });
+CommandRegistrar regRecent4("mnuRecentFile4", [] { openRecentFile(4); });
+
+CommandRegistrar regProp("mnuPropItem", [] {
+    if (frmTemplate* doc = ActiveDocumentWindow()) ShowFileProperties(doc->FullPath(), frame());
+});
+
+CommandRegistrar regContents("mnuContentsItem", [] {
+    QDir::setCurrent(HelpFolder);
+    showHelp(HelpFile);
+});
+CommandRegistrar regHtmlHelp("mnuHTMLHelpItem", [] { showHelp(helpPage("html.html")); });
+CommandRegistrar regHtmlHelpButton("HTML Help", [] { showHelp(helpPage("html.html")); });
+CommandRegistrar regContext("mnuContextSensitiveItem", [] {
+    // The editor's help topic.
+    if (TxtFile* e = ActiveEditor()) {
+        e->setFocus();
+        showHelp(HelpFile + "#editor");
+    } else {
+        showHelp(HelpFile);
+    }
+});
+
+CommandRegistrar regHome("mnuXKRHome", [] { OpenOnlineAddress(kHomePage); });
+CommandRegistrar regContact("mnuContactItem", [] { OpenOnlineAddress(kContactPage); });
+CommandRegistrar regTutorial("mnuHTMLTutorialItem", [] { OpenOnlineAddress(kTutorialPage); });
+
+CommandRegistrar regColoring("mnuTagColoringOnItem", [] { coloringSwitch(); });
+
+CommandRegistrar regHide("mnuHideItem", [] { hideToolbarFromMenu(); });
+CommandRegistrar regChange("mnuChangeItem", [] { changeToolbarFromMenu(); });
+CommandRegistrar regBarHelp("mnuHelpToolbarItem", [] {});
+
+} // namespace
+} // namespace tf

@@ -1,0 +1,90 @@
+#include "mainwindow/launcher.h"
+
+#include "core/commondialog.h"
+#include "core/engine/appglobals.h"
+#include "core/engine/settingsstore.h"
+#include "core/msgbox.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/mditagforge.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace tf {
+namespace {
+QString nameKey(int n) {
+    return QString("App %1 Name").arg(n);
+}
+QString exeKey(int n) {
+    return QString("App %1 EXE").arg(n);
+}
+
+QString fileNameOf(const QString& path) {
+    const int i = path.lastIndexOf(QDir::separator());
+    return i < 0 ? path : path.mid(i + 1);
+}
+} // namespace
+
+QString LauncherCaption(int index) {
+    const int n = index + 1;
+    return ReadSetting("Misc", nameKey(n), QString("App &%1").arg(n));
+}
+
+bool StartProgram(const QString& path) {
+    const QFileInfo fi(path);
+    return QProcess::startDetached(fi.absoluteFilePath(), {}, fi.absolutePath());
+}
+
+bool LaunchApp(int index) {
+    const int n = index + 1;
+    QString caption = LauncherCaption(index);
+    if (MDITagforge* m = MDITagforge::instance()) {
+        QAction* item = m->action(QString("submnuAppItem%1").arg(index));
+        if (!item->text().isEmpty() && item->text() != item->objectName()) caption = item->text();
+    }
+    if (caption.startsWith("App")) {
+        CommonDialog& dlg = CommonDialog1();
+        dlg.CancelError = false;
+        dlg.FileName.clear();
+        dlg.DefaultExt.clear(); // programs need not have an extension
+#ifdef Q_OS_WIN
+        dlg.Filter = "Programs |*.exe";
+#else
+        dlg.Filter = "Programs |*";
+#endif
+        dlg.FilterIndex = 1;
+        dlg.DialogTitle = "Pick an application";
+        dlg.Flags = CdlFlags::OFNPathMustExist | CdlFlags::OFNFileMustExist;
+        dlg.InitDir = ReadSetting("Options", "DefaultDir", ProgramFolder);
+        dlg.ShowOpen();
+        const QString program = dlg.FileName;
+        dlg.FileName.clear();
+        if (program.isEmpty()) return false;
+        const QString name = InputBox("Enter a name for this application",
+                                      "Choose a name for this app.", fileNameOf(program));
+        if (name.isEmpty()) return false;
+        WriteSetting("Misc", nameKey(n), name);
+        WriteSetting("Misc", exeKey(n), program);
+    }
+    const QString exe = ReadSetting("Misc", exeKey(n));
+    if (exe.isEmpty()) return false;
+    if (!StartProgram(exe)) {
+        MsgBox("Could not start \"" + exe + "\"." + "\r\n\r\n" +
+                   "Make sure that the program exists and that you may run it.",
+               Msg::OKOnly | Msg::Exclamation, "Launch App");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+CommandRegistrar reg0("submnuAppItem0", [] { LaunchApp(0); });
+CommandRegistrar reg1("submnuAppItem1", [] { LaunchApp(1); });
+CommandRegistrar reg2("submnuAppItem2", [] { LaunchApp(2); });
+CommandRegistrar reg3("submnuAppItem3", [] { LaunchApp(3); });
+CommandRegistrar reg4("submnuAppItem4", [] { LaunchApp(4); });
+} // namespace
+
+} // namespace tf
