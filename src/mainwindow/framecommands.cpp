@@ -11,7 +11,7 @@
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
-#include "mainwindow/fileproperties.h"
+#include "core/api.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/mditagforge.h"
 #include "mainwindow/netcheck.h"

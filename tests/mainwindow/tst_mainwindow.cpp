@@ -5,7 +5,6 @@
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/commandregistry.h"
-#include "mainwindow/fileproperties.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
 #include "mainwindow/launcher.h"
@@ -287,10 +286,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(ActiveEditor()->Text(), QString("<p>x</p>"));
         // Its properties: where it is and how big.
         QVERIFY(RunCommand("mnuPropItem"));
-        auto* props = frame->findChild<FileProperties*>();
+        auto* props = frame->findChild<QDialog*>("frmFileProperties");
         QVERIFY(props);
-        QCOMPARE(props->value("Location"), folder);
-        QVERIFY(props->value("Size").contains("8 bytes"));
+        QStringList texts;
+        for (QLabel* l : props->findChildren<QLabel*>())
+            texts << l->text();
+        QVERIFY(texts.contains(folder));
+        QVERIFY(texts.join(' ').contains("(8 bytes)"));
         props->close();
     }
 
