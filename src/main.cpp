@@ -2,11 +2,13 @@
 #include "core/startup.h"
 #include "startup/frmsplash.h"
 
-#include <QApplication>
+#include "core/engine/registry.h"
+#include "core/tagforgeapp.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    tf::TagforgeApplication app(argc, argv);
     QApplication::setApplicationName(tf::AppName);
+    tf::FillDefaults();
     tf::frmSplash splash;
     splash.Load();
     const int rc = app.exec();

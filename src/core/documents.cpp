@@ -1,5 +1,7 @@
 #include "core/documents.h"
 
+#include "core/engine/filecategories.h"
+
 #include "core/bugs.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
@@ -283,14 +285,7 @@ bool SamePath(const QString& a, const QString& b) {
     return resolvedPath(a).compare(resolvedPath(b), pathCase()) == 0;
 }
 
-QString OpenSaveFilter(bool forSave) {
-    auto ext = [](const char* key, const char* def) { return ReadSetting("Options", key, def); };
-    return "Web Pages|" + ext("ExtWebPages", "*.htm;*.html;*.shtml;*.asp;*.sml") + "|Scripts|" +
-           ext("ExtScripts", "*.js;*.vbs;*.pl;*.cgi") +
-           (forSave ? "|Web Tagforge Scripts|*.TGFS" : "|Web_Tagforge Scripts|*.TGFS") +
-           "|Stylesheets|" + ext("ExtStylesheets", "*.css") +
-           "|Text Files|*.txt|Rich Text Files|*.rtf|All Files (*.*)|*.*";
-}
+QString OpenSaveFilter(bool forSave) { return forSave ? SaveFileFilter() : OpenFileFilter(); }
 
 void RunGuarded(const char* source, const std::function<void()>& handler) {
     try {

@@ -1,5 +1,7 @@
 #include "core/startup.h"
 
+#include "core/engine/registry.h"
+
 #include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
@@ -70,68 +72,9 @@ void CheckDefaultFolder() {
     QDir::setCurrent(ProgramFolder);
 }
 
-void ApplyPendingDisplaySettings() {
-    QStringList values;
-    bool any = false;
-    for (const char* key : PendingKeys) {
-        values << ReadSetting("Options", QString("New") + key, QString());
-        any = any || !values.last().isEmpty();
-    }
-    if (!any) return;
-    for (int i = 0; i < values.size(); ++i)
-        WriteSetting("Options", PendingKeys[i], values[i]);
-    for (const char* key : PendingKeys)
-        if (SettingExists("Options", QString("New") + key))
-            DeleteSetting("Options", QString("New") + key);
-}
+void ApplyPendingDisplaySettings() { ApplyPendingSettings(); }
 
-void WriteFirstStartOptions() {
-    auto w = [](const char* key, const QString& value) { WriteSetting("Options", key, value); };
-    if (ReadSetting("Options", "ExtWebPages").isEmpty()) {
-        w("ExtWebPages", "*.htm;*.html;*.shtml;*.asp;*.sml");
-        w("ExtScripts", "*.js;*.vbs;*.pl;*.cgi");
-        w("ExtImages", "*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.bmp;*.tiff;*.tif");
-        w("ExtStyleSheets", "*.css");
-        w("ExtVideos", "*.mpg;*.mpeg;*.mov;*.qt;*.moov;*.movie;*.avi");
-        w("ExtSounds", "*.mid;*.midi;*.rmi;*.wav;*.au;*.aif;*.aiff;*.snd");
-    }
-    w("IntBrowserViewing", "FullScreen");
-    w("EditorFontName", "Courier New");
-    w("EditorFontSize", "10");
-    w("EditorFontItalic", "False");
-    w("EditorFontBold", "False");
-    w("EditorFontColor", "16777215");
-    w("EditorBackColor", "986895");
-    w("TagLinkColor", "16744576");
-    w("TagParColor", "65408");
-    w("TagImgColor", "8421631");
-    w("TagCommentColor", "12632256");
-    w("TagFontColor", "8454143");
-    w("TagTableColor", "255");
-    w("TagFormColor", "16776960");
-    w("TagOtherColor", "33023");
-    w("ExternalBrowser", "False");
-    w("InternalBrowser", "True");
-    w("TagsUpperCase", "0");
-    w("UppTagWhileTyping", "0");
-    w("HexColors", "1");
-    w("ClosingParTag", "1");
-    w("ColorInsertedTags", "1");
-    w("ColorTypedTags", "1");
-    w("ColorTagsOnOpen", "1");
-    w("Default Template", "Use default");
-    w("DefaultDir", ProgramFolder);
-    w("StartupWith", "0");
-    w("DefaultEmailAddr", "you@example.com");
-    w("PrtLeftMargin", ".5");
-    w("PrtRightMargin", ".5");
-    w("PrtTopMargin", ".5");
-    w("PrtBottomMargin", ".5");
-    w("PrtPrintInColor", "1");
-    w("PrtDefaultLandscape", "0");
-    w("PrtResolution", "3");
-    w("BeforeViewSave", "0");
-}
+void WriteFirstStartOptions() { WriteDefaultOptions(); }
 
 void InitializeMainWindow(MDITagforge* main) {
     const bool firstStart = SettingsStoreEmpty();

@@ -1,5 +1,7 @@
 #include "mainwindow/mditagforge.h"
 
+#include "tagmanager/tagmanagerpane.h"
+
 #include "core/bugs.h"
 #include "core/commondialog.h"
 #include "core/documents.h"
@@ -442,28 +444,7 @@ void MDITagforge::ShowButtonHint(QAction* b) {
 // ---------------------------------------------------------------- left pane, status bar
 
 QWidget* MDITagforge::createTagsTab() {
-    // Stand-in for the Tag Manager pane: the tree and its two buttons.
-    auto* w = new QWidget;
-    auto* lay = new QVBoxLayout(w);
-    lay->setContentsMargins(4, 4, 4, 4);
-    auto* tree = new QTreeWidget(w);
-    tree->setObjectName("TreeViewTags");
-    tree->setHeaderHidden(true);
-    lay->addWidget(tree, 1);
-    auto* row = new QHBoxLayout;
-    auto* attr = new QPushButton("A", w);
-    attr->setObjectName("btnTreeAttr");
-    attr->setToolTip("Next attribute");
-    attr->setFixedSize(22, 22);
-    auto* help = new QPushButton("Help", w);
-    help->setObjectName("btnTreeHelp");
-    help->setToolTip("Tag Manager help");
-    help->setFixedHeight(22);
-    row->addWidget(attr);
-    row->addWidget(help);
-    row->addStretch();
-    lay->addLayout(row);
-    return w;
+    return CreateTagManagerPane(nullptr);
 }
 
 QWidget* MDITagforge::createFilesTab() {

@@ -1,5 +1,6 @@
 #include "mainwindow/netcheck.h"
 
+#include "core/api.h"
 #include "core/msgbox.h"
 
 #include <QDesktopServices>
@@ -11,21 +12,10 @@ namespace {
 std::function<bool()> g_check;
 std::function<bool(const QString&)> g_opener;
 
-bool interfacesUp() {
-    const auto all = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& i : all) {
-        const auto f = i.flags();
-        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) ||
-            (f & QNetworkInterface::IsLoopBack))
-            continue;
-        if (!i.addressEntries().isEmpty()) return true;
-    }
-    return false;
-}
 } // namespace
 
 bool InternetReachable() {
-    return g_check ? g_check() : interfacesUp();
+    return g_check ? g_check() : IsDialUpConnected();
 }
 
 bool OpenOnlineAddress(const QString& url) {

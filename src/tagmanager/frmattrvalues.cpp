@@ -3,7 +3,7 @@
 #include "core/engine/settingsstore.h"
 #include "editor/insertion.h"
 #include "mainwindow/mditagforge.h"
-#include "tagmanager/engine/colorlist.h"
+#include "editor/engine/colornames.h"
 #include "tagmanager/engine/tagmanagerinsert.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ frmAttrValues::frmAttrValues(QWidget* parent) : QDialog(parent) {
     List1->setSortingEnabled(true);
     ListColors = new QListWidget(this);
     ListColors->setObjectName("ListColors");
-    ListColors->addItems(TagManagerColorNames());
+    ListColors->addItems(ColorNameList());
     ListColors->hide();
 
     for (QListWidget* l : {List1, ListColors}) {
@@ -37,7 +37,7 @@ frmAttrValues::frmAttrValues(QWidget* parent) : QDialog(parent) {
     connect(ListColors, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const QString name = item->text().trimmed();
         if (name.isEmpty()) return;
-        const QString hex = TagManagerColorHex(name);
+        const QString hex = ColorNameToHex(name);
         const QString tip = hex.isEmpty() ? name : name + " (" + hex + ")";
         ShowHint(tip);
         ListColors->setToolTip(tip);
@@ -93,7 +93,7 @@ void frmAttrValues::choose(QListWidget* list) {
         m_chosen = item->text();
     } else {
         const QString name = item->text().trimmed();
-        m_chosen = ReadSetting("Options", "HexColors", "1") == "1" ? TagManagerColorHex(name)
+        m_chosen = ReadSetting("Options", "HexColors", "1") == "1" ? ColorNameToHex(name)
                                                                    : name.toLower();
     }
     accept();

@@ -8,7 +8,7 @@
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
-#include "tagmanager/engine/colorlist.h"
+#include "editor/engine/colornames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,11 +39,11 @@ frmColors::frmColors(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Frameless
     resize(1920 / 15, 2175 / 15);
     ListColors = new QListWidget(this);
     ListColors->setObjectName("ListColors");
-    ListColors->addItems(TagManagerColorNames());
+    ListColors->addItems(ColorNameList());
     ListColors->setGeometry(0, 0, width(), height());
     ListColors->installEventFilter(this);
     connect(ListColors, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
-        ShowHint(item->text() + " (" + TagManagerColorHex(item->text()) + ")");
+        ShowHint(item->text() + " (" + ColorNameToHex(item->text()) + ")");
     });
     connect(ListColors, &QListWidget::itemDoubleClicked, this, [this] { choose(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -80,7 +80,7 @@ void frmColors::choose() {
         if (ReadSetting("Options", "HexColors", "1") != "1") {
             text = name.toLower();
         } else {
-            text = TagManagerColorHex(name);
+            text = ColorNameToHex(name);
             const int s = ed->SelStart();
             // A "#" already typed before the caret is not doubled.
             if (s > 0 && ed->Text().at(s - 1) == '#') text = text.mid(1);

@@ -198,7 +198,7 @@ class TstStartup : public QObject {
                                                          {"Default Template", "Use default"},
                                                          {"DefaultDir", ProgramFolder},
                                                          {"ExtStylesheets", "*.css"},
-                                                         {"PrtLeftMargin", ".5"},
+                                                         {"PrtLeftMargin", "0.5"},
                                                          {"PrtResolution", "3"},
                                                          {"BeforeViewSave", "0"}};
         for (const auto& [key, value] : expected)

@@ -1,5 +1,5 @@
 // The Tag Manager catalogue and the text each tree action writes.
-#include "tagmanager/engine/colorlist.h"
+#include "editor/engine/colornames.h"
 #include "tagmanager/engine/tagcatalogue.h"
 #include "tagmanager/engine/tagmanagerinsert.h"
 
@@ -289,24 +289,24 @@ class TstTagManagerEngine : public QObject {
     }
 
     void colourList() {
-        const QStringList& names = TagManagerColorNames();
+        const QStringList& names = ColorNameList();
         QCOMPARE(names.size(), 138);
         QCOMPARE(names.first(), QString("AliceBlue"));
         QCOMPARE(names[4], QString("Azura"));
         QCOMPARE(names.last(), QString("YellowGreen"));
         QVERIFY(!names.contains("Grey"));
         for (const QString& n : names) {
-            const QString hex = TagManagerColorHex(n);
+            const QString hex = ColorNameToHex(n);
             QVERIFY2(QRegularExpression("^#[0-9A-F]{6}$").match(hex).hasMatch(), qPrintable(n));
         }
-        QCOMPARE(TagManagerColorHex("Choclate"), QString("#D2691E"));
-        QCOMPARE(TagManagerColorHex("Chocolate"), QString());
-        QCOMPARE(TagManagerColorHex("Azura"), QString("#F0FFFF"));
-        QCOMPARE(TagManagerColorHex("MediumAquaMarine"), QString("#66CDAA"));
-        QCOMPARE(TagManagerColorHex("navy"), QString());
-        QCOMPARE(TagManagerColorHex("Green"), QString("#008000"));
-        QCOMPARE(TagManagerColorHex("Lime"), QString("#00FF00"));
-        QCOMPARE(TagManagerColorHex("DarkGray"), QString("#A9A9A9"));
+        QCOMPARE(ColorNameToHex("Choclate"), QString("#D2691E"));
+        QCOMPARE(ColorNameToHex("Chocolate"), QString());
+        QCOMPARE(ColorNameToHex("Azura"), QString("#F0FFFF"));
+        QCOMPARE(ColorNameToHex("MediumAquaMarine"), QString("#66CDAA"));
+        QCOMPARE(ColorNameToHex("navy"), QString());
+        QCOMPARE(ColorNameToHex("Green"), QString("#008000"));
+        QCOMPARE(ColorNameToHex("Lime"), QString("#00FF00"));
+        QCOMPARE(ColorNameToHex("DarkGray"), QString("#A9A9A9"));
     }
 
     void valueLists() {
