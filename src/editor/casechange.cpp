@@ -13,27 +13,76 @@
 #include "mainwindow/mditagforge.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 namespace tf {
 namespace {
 
-constexpr int kProgressEvery = 512; // tags between progress reports
+constexpr int kProgressMs = 40; // the progress window is brought up to date at most this often
 
-// Puts the converted characters of one run into the editor, keeping their colours.
-// Conversion never changes a character's encoded size, so byte positions hold.
-void replaceRun(TxtFile* ed, const QString& converted, const CaseRange& run, bool ascii) {
-    const long a = ascii ? run.start : ed->CharToByte(run.start);
-    const long b = ascii ? run.start + run.length : ed->CharToByte(run.start + run.length);
+// Styles of a byte range of the editor.
+QByteArray stylesOf(TxtFile* ed, long a, long b) {
+    QByteArray styled(int(2 * (b - a) + 2), '\0');
+    ed->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, a, b, styled.data());
     QByteArray styles(int(b - a), '\0');
-    for (long i = a; i < b; ++i)
-        styles[int(i - a)] = char(ed->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
-    const QByteArray bytes = QStringView(converted).mid(run.start, run.length).toUtf8();
-    ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, a, b);
-    ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(bytes.size()),
-                      bytes.constData());
+    for (int i = 0; i < styles.size(); ++i)
+        styles[i] = styled[2 * i + 1];
+    return styles;
+}
+
+void setStyles(TxtFile* ed, long a, const QByteArray& styles) {
     ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, a, 0L);
     ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, uintptr_t(styles.size()),
                       styles.constData());
+}
+
+// Keeps the colours of the stretches a case change replaced, so that undoing or
+// redoing the change brings them back (the editor gives re-inserted text one colour).
+class CaseUndoColours : public QObject {
+  public:
+    static CaseUndoColours* of(TxtFile* ed) {
+        for (QObject* c : ed->children())
+            if (auto* k = dynamic_cast<CaseUndoColours*>(c)) return k;
+        return new CaseUndoColours(ed);
+    }
+    void remember(long pos, const QByteArray& styles) {
+        m_kept.append({pos, styles});
+        if (m_kept.size() > 4) m_kept.removeFirst();
+    }
+
+  private:
+    explicit CaseUndoColours(TxtFile* ed) : QObject(ed), m_ed(ed) {
+        connect(ed, &QsciScintillaBase::SCN_MODIFIED, this,
+                [this](int pos, int mtype, const char*, int length, int, int, int, int, int, int) {
+                    const int undoRedo =
+                        QsciScintillaBase::SC_PERFORMED_UNDO | QsciScintillaBase::SC_PERFORMED_REDO;
+                    if (!(mtype & QsciScintillaBase::SC_MOD_INSERTTEXT) || !(mtype & undoRedo))
+                        return;
+                    for (auto it = m_kept.crbegin(); it != m_kept.crend(); ++it) {
+                        if (it->first == pos && it->second.size() == length) {
+                            setStyles(m_ed, pos, it->second);
+                            return;
+                        }
+                    }
+                });
+    }
+    TxtFile* m_ed;
+    QList<QPair<long, QByteArray>> m_kept;
+};
+
+// Puts the converted characters [from, to) into the editor in one replacement,
+// keeping their colours. Conversion never changes a character's encoded size, so
+// byte positions and colours line up with the text before.
+void replaceStretch(TxtFile* ed, const QString& converted, int from, int to, bool ascii) {
+    const long a = ascii ? from : ed->CharToByte(from);
+    const long b = ascii ? to : ed->CharToByte(to);
+    const QByteArray styles = stylesOf(ed, a, b);
+    const QByteArray bytes = QStringView(converted).mid(from, to - from).toUtf8();
+    ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, a, b);
+    ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(bytes.size()),
+                      bytes.constData());
+    setStyles(ed, a, styles);
+    CaseUndoColours::of(ed)->remember(a, styles);
 }
 
 void runCommand(const QString& mode, const char* source) {
@@ -72,16 +121,28 @@ void ChangeTagCase(const QString& toCase) {
 
     ed->beginUndoAction();
     {
+        // The tags are converted one by one (Esc polled before each); the editor then
+        // takes the changed stretch in one replacement, so the change is one undo step
+        // and costs one edit however many tags it touched.
         EscPollScope esc;
         TagCasePass pass(text, upper);
         CaseRange run;
-        int tags = 0;
+        int from = int(text.size()), to = 0;
+        QElapsedTimer sinceReport;
+        sinceReport.start();
         while (!pass.Finished()) {
             if (EscPressed()) break;
             if (!pass.Next(&run)) break;
-            if (run.length > 0) replaceRun(ed, pass.Text(), run, ascii);
-            if (++tags % kProgressEvery == 0) progress->SetValue(pass.TagStart());
+            if (run.length > 0) {
+                from = std::min(from, run.start);
+                to = std::max(to, run.start + run.length);
+            }
+            if (sinceReport.elapsed() >= kProgressMs) {
+                progress->SetValue(pass.TagStart());
+                sinceReport.restart();
+            }
         }
+        if (to > from) replaceStretch(ed, pass.Text(), from, to, ascii);
     }
     ed->endUndoAction();
 

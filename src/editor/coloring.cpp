@@ -25,6 +25,8 @@ std::function<bool()> g_escPoll;
 constexpr int kChunk = 512;
 // Pending events are let through at most this often while a pass polls.
 constexpr int kEventSliceMs = 25;
+// The progress window is brought up to date at most this often.
+constexpr int kProgressMs = 40;
 
 // Records Esc presses; while a pass runs it also swallows other user input so that
 // nothing reaches the editor in the middle of a pass.
@@ -105,6 +107,8 @@ QString panelText1() {
 void applyPass(TxtFile* ed, TagColorPass& pass, frmProgress* progress) {
     QVector<ColorSpan> chunk;
     chunk.reserve(kChunk);
+    QElapsedTimer sinceReport;
+    sinceReport.start();
     TagSpan s;
     while (!pass.Finished()) {
         if (EscPressed()) break;
@@ -113,7 +117,10 @@ void applyPass(TxtFile* ed, TagColorPass& pass, frmProgress* progress) {
         if (chunk.size() == kChunk) {
             ed->ApplyColorSpans(chunk);
             chunk.clear();
-            if (progress) progress->SetValue(pass.TagStart());
+            if (progress && sinceReport.elapsed() >= kProgressMs) {
+                progress->SetValue(pass.TagStart());
+                sinceReport.restart();
+            }
         }
     }
     ed->ApplyColorSpans(chunk);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstring>
 
 namespace tf {
 namespace {
@@ -219,14 +220,42 @@ void TxtFile::SetRangeColor(int start, int length, quint32 color) {
 void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
     if (spans.isEmpty()) return;
     const bool ascii = isAscii();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    struct Run {
+        long a, b;
+        int style;
+    };
+    QVector<Run> runs;
+    runs.reserve(spans.size());
+    long lo = length, hi = 0, covered = 0;
     for (const ColorSpan& s : spans) {
         if (s.length <= 0) continue;
-        const int style = styleFor(s.color);
-        const long a = ascii ? s.start : CharToByte(s.start);
-        const long b = ascii ? s.start + s.length : CharToByte(s.start + s.length);
-        SendScintilla(SCI_STARTSTYLING, a, 0L);
-        SendScintilla(SCI_SETSTYLING, b - a, long(style));
+        const long a = ascii ? std::min<long>(s.start, length) : CharToByte(s.start);
+        const long b = ascii ? std::min<long>(long(s.start) + s.length, length) : CharToByte(s.start + s.length);
+        if (b <= a) continue;
+        runs.append(Run{a, b, styleFor(s.color)});
+        lo = std::min(lo, a);
+        hi = std::max(hi, b);
+        covered += b - a;
     }
+    if (runs.isEmpty()) return;
+    const long range = hi - lo;
+    if (runs.size() < 8 || range > 4 * covered + 65536) {
+        for (const Run& r : runs) {
+            SendScintilla(SCI_STARTSTYLING, r.a, 0L);
+            SendScintilla(SCI_SETSTYLING, r.b - r.a, long(r.style));
+        }
+        return;
+    }
+    // Dense runs: read the styles of the whole stretch once, overwrite the runs (later
+    // ones win, as one by one) and write the stretch back in one call.
+    QByteArray styled(int(2 * range + 2), '\0');
+    SendScintilla(SCI_GETSTYLEDTEXT, lo, hi, styled.data());
+    QByteArray styles(int(range), '\0');
+    for (long i = 0; i < range; ++i) styles[int(i)] = styled[int(2 * i + 1)];
+    for (const Run& r : runs) std::memset(styles.data() + (r.a - lo), r.style, size_t(r.b - r.a));
+    SendScintilla(SCI_STARTSTYLING, lo, 0L);
+    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(range), styles.constData());
 }
 
 quint32 TxtFile::CharColor(int pos) const {

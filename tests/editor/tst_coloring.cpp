@@ -83,6 +83,25 @@ class TstColoring : public QObject {
         }
     }
 
+    void nonAsciiTextColoursTheRightCharacters() {
+        QString text;
+        for (int i = 0; i < 20; ++i)
+            text += QString::fromUtf8("é€<p>ü</p>\r\n<b>ñ</b>");
+        ed->SetText(text);
+        ColorizeDocument(false);
+        const QString again = ed->Text();
+        QCOMPARE(again, text);
+        for (int i = 0; i < text.size(); ++i) {
+            const int lt = int(text.lastIndexOf('<', i));
+            const int gt = int(text.lastIndexOf('>', i - 1));
+            const bool inTag = lt >= 0 && lt > gt;
+            const quint32 want = !inTag                          ? kPlain
+                                 : text.mid(lt, 3).contains('p') ? kCenterless
+                                                                 : kOther;
+            QCOMPARE(ed->CharColor(i), want);
+        }
+    }
+
     void documentWithoutTagsIsLeftAlone() {
         ed->SetText("just words and more");
         ed->SetSelStart(5);
