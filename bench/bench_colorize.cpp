@@ -121,5 +121,21 @@ int main(int argc, char** argv) {
                 "reading the tag"
                 " %.3f ms\n",
                 median(colourOnly), median(typed));
+
+    // A tool's insertion near the middle: a small table, then ColorizeInserted by string.
+    QVector<double> inserted;
+    const QString table = "<table>\r\n<tr>\r\n   <td></td>\r\n   <td></td>\r\n</tr>\r\n</table>";
+    for (int i = 0; i < 10; ++i) {
+        ed->SetSelStart(pos);
+        const int start = ed->SelStart();
+        ed->SetSelText(table);
+        QElapsedTimer t;
+        t.start();
+        ColorizeInserted(start, "</table>", true);
+        inserted << ms(t);
+        pos = ed->SelStart();
+    }
+    std::printf("    ColorizeInserted of a small table near the middle: %.2f ms\n",
+                median(inserted));
     return 0;
 }
