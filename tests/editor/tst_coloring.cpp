@@ -102,6 +102,20 @@ class TstColoring : public QObject {
         }
     }
 
+    void overlappingRunsOnNonAsciiText() {
+        // By string, "<a <b>" gives two overlapping runs; the later one wins.
+        const QString unit = QString::fromUtf8("é<a <b>€");
+        ed->SetText(unit.repeated(6));
+        ColorizeInserted(0, "</x>", true);
+        for (int k = 0; k < 6; ++k) {
+            const int at = k * int(unit.size());
+            QCOMPARE(ed->CharColor(at), kPlain);
+            QCOMPARE(ed->CharColor(at + 2), 16744576u); // "a"
+            QCOMPARE(ed->CharColor(at + 5), kOther);    // "b"
+            QCOMPARE(ed->CharColor(at + 7), kPlain);
+        }
+    }
+
     void documentWithoutTagsIsLeftAlone() {
         ed->SetText("just words and more");
         ed->SetSelStart(5);
