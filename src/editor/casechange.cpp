@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 
 namespace tf {
 namespace {
@@ -114,7 +115,8 @@ void ChangeTagCase(const QString& toCase) {
     ShowHint("Changing case of tags.  Press Esc to stop.");
     ed->SetRedraw(false);
     ed->SetSelStart(0);
-    frmProgress* progress = frmProgress::Open(
+    // The user may close the window during the pass (which stops it).
+    const QPointer<frmProgress> progress = frmProgress::Open(
         upper ? "Tag Uppercasing Progress" : "Tag Lowercasing Progress", int(text.size()));
     ed->SetHideSelection(true);
     const bool ascii = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) == text.size();
@@ -137,7 +139,7 @@ void ChangeTagCase(const QString& toCase) {
                 from = std::min(from, run.start);
                 to = std::max(to, run.start + run.length);
             }
-            if (sinceReport.elapsed() >= kProgressMs) {
+            if (progress && sinceReport.elapsed() >= kProgressMs) {
                 progress->SetValue(pass.TagStart());
                 sinceReport.restart();
             }
@@ -155,7 +157,7 @@ void ChangeTagCase(const QString& toCase) {
     ShowHint(remembered);
     ShowHint(QString());
     if (DocumentSlot* slot = SlotRecord(ActiveDocument)) slot->modified = true;
-    progress->close();
+    if (progress) progress->Finish();
 }
 
 } // namespace tf

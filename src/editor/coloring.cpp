@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace tf {
 namespace {
@@ -104,7 +105,7 @@ QString panelText1() {
 }
 
 // Runs a pass over the editor: one Esc poll per tag, colours applied in chunks.
-void applyPass(TxtFile* ed, TagColorPass& pass, frmProgress* progress) {
+void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& progress) {
     QVector<ColorSpan> chunk;
     chunk.reserve(kChunk);
     QElapsedTimer sinceReport;
@@ -134,7 +135,7 @@ void colorizeFrom(TxtFile* ed, TagColorPass pass) {
     disableCutCopy();
     {
         EscPollScope esc;
-        applyPass(ed, pass, nullptr);
+        applyPass(ed, pass, {});
     }
     const int caret = pass.CaretAfter();
     if (caret >= 0) ed->SetSelStart(caret);
@@ -173,6 +174,7 @@ void SetEscPoll(std::function<bool()> poll) {
 }
 
 bool EscPressed() {
+    if (g_stopRequested) return true;
     return g_escPoll ? g_escPoll() : defaultEscPoll();
 }
 
@@ -205,7 +207,8 @@ void ColorizeDocument(bool showProgress) {
     ed->SetSelStart(0);
     ed->setFocus();
     ed->SetHideSelection(true);
-    frmProgress* progress =
+    // The user may close the window during the pass (which stops it).
+    const QPointer<frmProgress> progress =
         showProgress ? frmProgress::Open("Tag Coloring Progress", int(text.size())) : nullptr;
     disableCutCopy();
     ed->SetRedraw(false);
@@ -214,7 +217,7 @@ void ColorizeDocument(bool showProgress) {
         TagColorPass pass = TagColorPass::Document(text, colors);
         applyPass(ed, pass, progress);
     }
-    if (progress) progress->close();
+    if (progress) progress->Finish();
     if (slot && !wasModified) slot->modified = false;
     ed->SetHideSelection(false);
     ed->SetRedraw(true);

@@ -54,6 +54,7 @@ frmProgress* frmProgress::instance() {
 frmProgress* frmProgress::Open(const QString& frameCaption, int maximum) {
     frmProgress* w = g_progress.data();
     if (!w) w = new frmProgress(MDITagforge::instance());
+    w->m_finishing = false;
     w->Frame1->setTitle(frameCaption);
     w->ProgressBar1->setRange(0, std::max(0, maximum));
     w->ProgressBar1->setValue(0);
@@ -78,10 +79,15 @@ void frmProgress::SetValue(int value) {
     }
 }
 
+void frmProgress::Finish() {
+    m_finishing = true;
+    close();
+}
+
 void frmProgress::closeEvent(QCloseEvent* e) {
-    // The user closing the window stops the pass it belongs to.
-    if (e->spontaneous()) RequestPassStop();
+    if (!m_finishing) RequestPassStop();
     QWidget::closeEvent(e);
+    if (g_progress == this) g_progress = nullptr; // released: the next use creates a new one
 }
 
 } // namespace tf

@@ -26,6 +26,9 @@ class frmProgress : public QWidget {
     // Bar value; while 0 < value < maximum the percent label shows the nearest whole
     // percentage followed by "%", repainted at once.
     void SetValue(int value);
+    // Closes the window at the end of its pass. Closing it any other way (the user)
+    // stops the pass.
+    void Finish();
 
     QGroupBox* Frame1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
@@ -34,6 +37,9 @@ class frmProgress : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+
+  private:
+    bool m_finishing = false;
 };
 
 } // namespace tf

@@ -159,6 +159,23 @@ class TstColoring : public QObject {
         }
     }
 
+    void closingTheProgressWindowStopsThePass() {
+        ed->SetText("<p>1</p><p>2</p><p>3</p>");
+        int polls = 0;
+        SetEscPoll([&] {
+            if (++polls == 2) frmProgress::instance()->close();
+            return false;
+        });
+        ColorizeDocument(true); // the close takes effect at the next poll
+        QCOMPARE(polls, 2);
+        QCOMPARE(ed->CharColor(4), kCenterless);
+        QCOMPARE(ed->CharColor(9), kPlain);
+        // The next pass runs to its end.
+        ColorizeDocument(true);
+        QCOMPARE(ed->CharColor(9), kCenterless);
+        QCOMPARE(ed->CharColor(20), kCenterless);
+    }
+
     void keyboardPollSeesEscAndHoldsOtherInput() {
         ed->SetText("<p>1</p><p>2</p>");
         SetEscPoll(nullptr);
