@@ -24,8 +24,10 @@ std::function<bool()> g_escPoll;
 
 // Tags coloured between two applications to the editor (and progress reports).
 constexpr int kChunk = 512;
-// Pending events are let through at most this often while a pass polls.
-constexpr int kEventSliceMs = 25;
+constexpr int kDefaultEventSliceMs = 25;
+// Pending events are let through at most this often while a pass polls (and not
+// before the pass has run that long, so that short passes never repaint midway).
+int g_eventSliceMs = kDefaultEventSliceMs;
 // The progress window is brought up to date at most this often.
 constexpr int kProgressMs = 40;
 
@@ -73,7 +75,7 @@ bool defaultEscPoll() {
         qApp->removeEventFilter(&w);
         return w.escSeen;
     }
-    if (!g_sinceEvents.isValid() || g_sinceEvents.elapsed() >= kEventSliceMs) {
+    if (!g_sinceEvents.isValid() || g_sinceEvents.elapsed() >= g_eventSliceMs) {
         QCoreApplication::processEvents();
         g_sinceEvents.restart();
     }
@@ -105,7 +107,9 @@ QString panelText1() {
 }
 
 // Runs a pass over the editor: one Esc poll per tag, colours applied in chunks.
-void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& progress) {
+// offset: where the pass's text begins in the editor.
+void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& progress,
+               int offset = 0) {
     QVector<ColorSpan> chunk;
     chunk.reserve(kChunk);
     QElapsedTimer sinceReport;
@@ -114,7 +118,7 @@ void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& pro
     while (!pass.Finished()) {
         if (EscPressed()) break;
         if (!pass.Next(&s)) break;
-        chunk.append(ColorSpan{s.start, s.length, s.color});
+        chunk.append(ColorSpan{offset + s.start, s.length, s.color});
         if (chunk.size() == kChunk) {
             ed->ApplyColorSpans(chunk);
             chunk.clear();
@@ -127,18 +131,30 @@ void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& pro
     ed->ApplyColorSpans(chunk);
 }
 
-// ColorizeInserted and ColorizeSpan share everything but the pass.
-void colorizeFrom(TxtFile* ed, TagColorPass pass) {
+// The editor's text from a position on. A pass that starts there never looks back,
+// so it need not copy the whole document.
+QString textFrom(TxtFile* ed, int start) {
+    const long a = ed->CharToByte(start);
+    const long b = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    if (b <= a) return QString();
+    QByteArray bytes(int(b - a + 1), '\0');
+    ed->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, a, b, bytes.data());
+    return QString::fromUtf8(bytes.constData(), int(b - a));
+}
+
+// ColorizeInserted and ColorizeSpan share everything but the pass, which runs on
+// the text from offset on.
+void colorizeFrom(TxtFile* ed, TagColorPass pass, int offset) {
     DocumentSlot* slot = SlotRecord(ActiveDocument);
     const bool wasModified = slot && slot->modified;
     ed->SetRedraw(false);
     disableCutCopy();
     {
         EscPollScope esc;
-        applyPass(ed, pass, {});
+        applyPass(ed, pass, {}, offset);
     }
     const int caret = pass.CaretAfter();
-    if (caret >= 0) ed->SetSelStart(caret);
+    if (caret >= 0) ed->SetSelStart(offset + caret);
     ed->setFocus();
     disableCutCopy();
     if (slot && !wasModified) slot->modified = false;
@@ -151,7 +167,10 @@ EscPollScope::EscPollScope() {
         g_watcher = new EscWatcher;
         g_watcher->holdInput = true;
         qApp->installEventFilter(g_watcher);
-        g_sinceEvents.invalidate();
+        if (g_eventSliceMs > 0)
+            g_sinceEvents.start();
+        else
+            g_sinceEvents.invalidate();
         g_stopRequested = false;
     }
 }
@@ -167,6 +186,10 @@ EscPollScope::~EscPollScope() {
 
 void RequestPassStop() {
     if (g_scopeDepth > 0) g_stopRequested = true;
+}
+
+void SetEscEventSlice(int ms) {
+    g_eventSliceMs = std::max(0, ms);
 }
 
 void SetEscPoll(std::function<bool()> poll) {
@@ -237,7 +260,9 @@ void ColorizeInserted(int start, const QString& lastTag, bool byString) {
     repaintTagTree();
     ed->SetHideSelection(true);
     const TagColors colors = ReadTagColors();
-    colorizeFrom(ed, TagColorPass::Inserted(ed->Text(), start, lastTag, byString, colors));
+    start = std::clamp(start, 0, ed->TextLength());
+    colorizeFrom(ed, TagColorPass::Inserted(textFrom(ed, start), 0, lastTag, byString, colors),
+                 start);
     ShowHint(remembered);
     ed->SetHideSelection(false);
     ed->SetRedraw(true);
@@ -255,7 +280,10 @@ void ColorizeSpan(int start, int lastTagStart, bool byString) {
     repaintTagTree();
     ed->SetHideSelection(true);
     const TagColors colors = ReadTagColors();
-    colorizeFrom(ed, TagColorPass::Span(ed->Text(), start, lastTagStart, byString, colors));
+    start = std::clamp(start, 0, ed->TextLength());
+    colorizeFrom(ed,
+                 TagColorPass::Span(textFrom(ed, start), 0, lastTagStart - start, byString, colors),
+                 start);
     ShowHint(remembered);
     ed->SetHideSelection(false);
     ed->SetRedraw(true);

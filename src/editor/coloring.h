@@ -37,6 +37,9 @@ class EscPollScope {
     EscPollScope(const EscPollScope&) = delete;
     EscPollScope& operator=(const EscPollScope&) = delete;
 };
+// How often (ms) the keyboard poll lets pending events through during a pass;
+// 0 lets them through at every poll (tests).
+void SetEscEventSlice(int ms);
 // Makes the running pass stop at its next poll (closing the progress window).
 void RequestPassStop();
 

@@ -48,6 +48,7 @@ class TstColoring : public QObject {
     }
     void cleanup() {
         SetEscPoll(nullptr);
+        SetEscEventSlice(25);
         if (SlotRecord(ActiveDocument)) SlotRecord(ActiveDocument)->modified = false;
         main.reset();
         ResetDocumentTable();
@@ -179,6 +180,7 @@ class TstColoring : public QObject {
     void keyboardPollSeesEscAndHoldsOtherInput() {
         ed->SetText("<p>1</p><p>2</p>");
         SetEscPoll(nullptr);
+        SetEscEventSlice(0); // let pending events through at every poll
         QCoreApplication::postEvent(
             ed, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
         QCoreApplication::postEvent(
@@ -186,6 +188,7 @@ class TstColoring : public QObject {
         ColorizeDocument(false);
         QCOMPARE(ed->Text(), QString("<p>1</p><p>2</p>"));
         QCOMPARE(ed->CharColor(0), kPlain); // stopped before the first tag
+        SetEscEventSlice(25);
         // After the pass the keyboard reaches the editor again.
         QTest::keyClick(ed, Qt::Key_Y);
         QCOMPARE(ed->Text(), QString("y<p>1</p><p>2</p>"));
