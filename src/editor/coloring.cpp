@@ -1,13 +1,312 @@
 #include "editor/coloring.h"
 
+#include "core/bugs.h"
+#include "core/documents.h"
+#include "core/engine/appglobals.h"
+#include "core/engine/failure.h"
+#include "core/engine/settingsstore.h"
+#include "editor/insertion.h"
+#include "editor/txtfile.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/frmprogress.h"
+#include "mainwindow/mditagforge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPointer>
+
 namespace tf {
 namespace {
+
 std::function<bool()> g_escPoll;
+
+// Tags coloured between two applications to the editor (and progress reports).
+constexpr int kChunk = 512;
+constexpr int kDefaultEventSliceMs = 25;
+// Pending events are let through at most this often while a pass polls (and not
+// before the pass has run that long, so that short passes never repaint midway).
+int g_eventSliceMs = kDefaultEventSliceMs;
+// The progress window is brought up to date at most this often.
+constexpr int kProgressMs = 40;
+
+// Records Esc presses; while a pass runs it also swallows other user input so that
+// nothing reaches the editor in the middle of a pass.
+class EscWatcher : public QObject {
+  public:
+    bool escSeen = false;
+    bool holdInput = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) escSeen = true;
+            return holdInput;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Shortcut:
+            return holdInput;
+        default:
+            return QObject::eventFilter(watched, e);
+        }
+    }
+};
+
+EscWatcher* g_watcher = nullptr; // installed while a scope lives
+int g_scopeDepth = 0;
+QElapsedTimer g_sinceEvents;
+bool g_stopRequested = false;
+
+bool defaultEscPoll() {
+    if (g_stopRequested) return true;
+    if (!g_watcher) {
+        // Outside a pass: let pending events run and answer whether Esc came among them.
+        EscWatcher w;
+        qApp->installEventFilter(&w);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&w);
+        return w.escSeen;
+    }
+    if (!g_sinceEvents.isValid() || g_sinceEvents.elapsed() >= g_eventSliceMs) {
+        QCoreApplication::processEvents();
+        g_sinceEvents.restart();
+    }
+    return g_watcher->escSeen || g_stopRequested;
 }
-void ColorizeDocument(bool) {}
-void ColorizeInserted(int, const QString&, bool) {}
-void ColorizeSpan(int, int, bool) {}
-quint32 TagColorOf(const QString&) { return 33023; }
-void SetEscPoll(std::function<bool()> poll) { g_escPoll = std::move(poll); }
-bool EscPressed() { return g_escPoll ? g_escPoll() : false; }
+
+quint32 readColor(TagCategory c) {
+    bool ok = false;
+    const qlonglong v =
+        ReadSetting("Options", TagColorKey(c), QString::number(DefaultTagColor(c))).toLongLong(&ok);
+    return ok ? quint32(v) & 0xFFFFFF : DefaultTagColor(c);
+}
+
+void repaintTagTree() {
+    if (MDITagforge* m = MDITagforge::instance())
+        if (auto* tree = m->findChild<QWidget*>("TreeViewTags")) tree->repaint();
+}
+
+void disableCutCopy() {
+    if (MDITagforge* m = MDITagforge::instance()) {
+        m->button("Cut")->setEnabled(false);
+        m->button("Copy")->setEnabled(false);
+    }
+}
+
+QString panelText1() {
+    MDITagforge* m = MDITagforge::instance();
+    return m ? m->panelText(1) : QString();
+}
+
+// Runs a pass over the editor: one Esc poll per tag, colours applied in chunks.
+// offset: where the pass's text begins in the editor.
+void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& progress,
+               int offset = 0) {
+    QVector<ColorSpan> chunk;
+    chunk.reserve(kChunk);
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    TagSpan s;
+    while (!pass.Finished()) {
+        if (EscPressed()) break;
+        if (!pass.Next(&s)) break;
+        chunk.append(ColorSpan{offset + s.start, s.length, s.color});
+        if (chunk.size() == kChunk) {
+            ed->ApplyColorSpans(chunk);
+            chunk.clear();
+            if (progress && sinceReport.elapsed() >= kProgressMs) {
+                progress->SetValue(pass.TagStart());
+                sinceReport.restart();
+            }
+        }
+    }
+    ed->ApplyColorSpans(chunk);
+}
+
+// The editor's text from a position on. A pass that starts there never looks back,
+// so it need not copy the whole document.
+QString textFrom(TxtFile* ed, int start) {
+    const long a = ed->CharToByte(start);
+    const long b = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    if (b <= a) return QString();
+    QByteArray bytes(int(b - a + 1), '\0');
+    ed->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, a, b, bytes.data());
+    return QString::fromUtf8(bytes.constData(), int(b - a));
+}
+
+// ColorizeInserted and ColorizeSpan share everything but the pass, which runs on
+// the text from offset on.
+void colorizeFrom(TxtFile* ed, TagColorPass pass, int offset) {
+    DocumentSlot* slot = SlotRecord(ActiveDocument);
+    const bool wasModified = slot && slot->modified;
+    ed->SetRedraw(false);
+    disableCutCopy();
+    {
+        EscPollScope esc;
+        applyPass(ed, pass, {}, offset);
+    }
+    const int caret = pass.CaretAfter();
+    if (caret >= 0) ed->SetSelStart(offset + caret);
+    ed->setFocus();
+    disableCutCopy();
+    if (slot && !wasModified) slot->modified = false;
+}
+
+} // namespace
+
+EscPollScope::EscPollScope() {
+    if (g_scopeDepth++ == 0) {
+        g_watcher = new EscWatcher;
+        g_watcher->holdInput = true;
+        qApp->installEventFilter(g_watcher);
+        if (g_eventSliceMs > 0)
+            g_sinceEvents.start();
+        else
+            g_sinceEvents.invalidate();
+        g_stopRequested = false;
+    }
+}
+
+EscPollScope::~EscPollScope() {
+    if (--g_scopeDepth == 0) {
+        qApp->removeEventFilter(g_watcher);
+        delete g_watcher;
+        g_watcher = nullptr;
+        g_stopRequested = false;
+    }
+}
+
+void RequestPassStop() {
+    if (g_scopeDepth > 0) g_stopRequested = true;
+}
+
+void SetEscEventSlice(int ms) {
+    g_eventSliceMs = std::max(0, ms);
+}
+
+void SetEscPoll(std::function<bool()> poll) {
+    g_escPoll = std::move(poll);
+}
+
+bool EscPressed() {
+    if (g_stopRequested) return true;
+    return g_escPoll ? g_escPoll() : defaultEscPoll();
+}
+
+TagColors ReadTagColors() {
+    TagColors c;
+    for (TagCategory cat :
+         {TagCategory::Link, TagCategory::Paragraph, TagCategory::Image, TagCategory::Comment,
+          TagCategory::Font, TagCategory::Table, TagCategory::Form, TagCategory::Other})
+        c.set(cat, readColor(cat));
+    return c;
+}
+
+void ColorizeDocument(bool showProgress) {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    ColoringInProgress = true;
+    ShowHint("Coloring tags...");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    repaintTagTree();
+    const QString text = ed->Text();
+    if (!text.contains(u'<') && !text.contains(u'>')) {
+        QApplication::restoreOverrideCursor();
+        ColoringInProgress = false;
+        ShowHint(QString());
+        return;
+    }
+    DocumentSlot* slot = SlotRecord(ActiveDocument);
+    const bool wasModified = slot && slot->modified;
+    const TagColors colors = ReadTagColors();
+    ed->SetSelStart(0);
+    ed->setFocus();
+    ed->SetHideSelection(true);
+    // The user may close the window during the pass (which stops it).
+    const QPointer<frmProgress> progress =
+        showProgress ? frmProgress::Open("Tag Coloring Progress", int(text.size())) : nullptr;
+    disableCutCopy();
+    ed->SetRedraw(false);
+    {
+        EscPollScope esc;
+        TagColorPass pass = TagColorPass::Document(text, colors);
+        applyPass(ed, pass, progress);
+    }
+    if (progress) progress->Finish();
+    if (slot && !wasModified) slot->modified = false;
+    ed->SetHideSelection(false);
+    ed->SetRedraw(true);
+    ed->SetSelStart(0);
+    ColoringInProgress = false;
+    ShowHint(QString());
+    QApplication::restoreOverrideCursor();
+}
+
+void ColorizeInserted(int start, const QString& lastTag, bool byString) {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    ColoringInProgress = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString remembered = panelText1();
+    ShowHint("Coloring inserted tags... press Esc to stop.");
+    repaintTagTree();
+    ed->SetHideSelection(true);
+    const TagColors colors = ReadTagColors();
+    start = std::clamp(start, 0, ed->TextLength());
+    colorizeFrom(ed, TagColorPass::Inserted(textFrom(ed, start), 0, lastTag, byString, colors),
+                 start);
+    ShowHint(remembered);
+    ed->SetHideSelection(false);
+    ed->SetRedraw(true);
+    QApplication::restoreOverrideCursor();
+    ColoringInProgress = false;
+}
+
+void ColorizeSpan(int start, int lastTagStart, bool byString) {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    ColoringInProgress = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString remembered = panelText1();
+    ShowHint("Coloring inserted tags... press Esc to stop.");
+    repaintTagTree();
+    ed->SetHideSelection(true);
+    const TagColors colors = ReadTagColors();
+    start = std::clamp(start, 0, ed->TextLength());
+    colorizeFrom(ed,
+                 TagColorPass::Span(textFrom(ed, start), 0, lastTagStart - start, byString, colors),
+                 start);
+    ShowHint(remembered);
+    ed->SetHideSelection(false);
+    ed->SetRedraw(true);
+    QApplication::restoreOverrideCursor();
+    ColoringInProgress = false;
+}
+
+quint32 TagColorOf(const QString& tag) {
+    return TagColorOfText(tag, ReadTagColors());
+}
+
+namespace {
+CommandRegistrar regColorTags("mnuColorTags", [] {
+    try {
+        ColorizeDocument(true);
+    } catch (const Failure& f) {
+        ReportError(f.number, f.description,
+                    f.source.isEmpty() ? QString("MDITagforge.mnuColorTags_Click") : f.source);
+    } catch (const std::bad_alloc&) {
+        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory),
+                    "MDITagforge.mnuColorTags_Click");
+    }
+});
+} // namespace
+
 } // namespace tf

@@ -3,6 +3,8 @@
 // progress).
 #pragma once
 
+#include "editor/engine/colorengine.h"
+
 #include <QString>
 #include <functional>
 
@@ -21,5 +23,24 @@ quint32 TagColorOf(const QString& tag);
 // Esc poll, once per tag. Tests replace it; nullptr restores the keyboard poll.
 void SetEscPoll(std::function<bool()> poll);
 bool EscPressed();
+
+// The eight tag colours from the settings (each key with its default).
+TagColors ReadTagColors();
+
+// While one lives (a pass is running), the keyboard poll records Esc presses and
+// holds off other keyboard and mouse input; pending events are let through at most
+// every few milliseconds so the poll stays cheap.
+class EscPollScope {
+  public:
+    EscPollScope();
+    ~EscPollScope();
+    EscPollScope(const EscPollScope&) = delete;
+    EscPollScope& operator=(const EscPollScope&) = delete;
+};
+// How often (ms) the keyboard poll lets pending events through during a pass;
+// 0 lets them through at every poll (tests).
+void SetEscEventSlice(int ms);
+// Makes the running pass stop at its next poll (closing the progress window).
+void RequestPassStop();
 
 } // namespace tf

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstring>
 
 namespace tf {
 namespace {
@@ -221,14 +222,80 @@ void TxtFile::SetRangeColor(int start, int length, quint32 color) {
 void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
     if (spans.isEmpty()) return;
     const bool ascii = isAscii();
-    for (const ColorSpan& s : spans) {
-        if (s.length <= 0) continue;
-        const int style = styleFor(s.color);
-        const long a = ascii ? s.start : CharToByte(s.start);
-        const long b = ascii ? s.start + s.length : CharToByte(s.start + s.length);
-        SendScintilla(SCI_STARTSTYLING, a, 0L);
-        SendScintilla(SCI_SETSTYLING, b - a, long(style));
+    const long length = SendScintilla(SCI_GETLENGTH);
+    struct Run {
+        long a, b;
+        int style;
+    };
+    QVector<Run> runs;
+    runs.reserve(spans.size());
+    long lo = length, hi = 0, covered = 0;
+    auto add = [&](long a, long b, quint32 color) {
+        if (b <= a) return;
+        runs.append(Run{a, b, styleFor(color)});
+        lo = std::min(lo, a);
+        hi = std::max(hi, b);
+        covered += b - a;
+    };
+    // Other text with runs in order: one walk over the bytes of the stretch converts
+    // every position, instead of a line lookup per position.
+    bool sorted = !ascii && spans.size() >= 8;
+    int minStart = spans.first().start, maxEnd = 0;
+    for (int i = 0; i < spans.size(); ++i) {
+        if (i > 0 && spans[i].start < spans[i - 1].start) sorted = false;
+        maxEnd = std::max(maxEnd, spans[i].start + std::max(0, spans[i].length));
     }
+    if (ascii) {
+        for (const ColorSpan& s : spans)
+            if (s.length > 0)
+                add(std::min<long>(s.start, length),
+                    std::min<long>(long(s.start) + s.length, length), s.color);
+    } else if (sorted) {
+        const long base = CharToByte(minStart);
+        const long top = CharToByte(maxEnd);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(
+            SendScintilla(SCI_GETRANGEPOINTER, base, top - base));
+        long atByte = base;
+        int atChar = minStart;
+        auto toByte = [&](int pos) {
+            if (pos < atChar) return CharToByte(pos); // overlapping runs
+            while (atChar < pos && atByte < top) {
+                const unsigned char c = bytes[atByte - base];
+                const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                atChar += n == 4 ? 2 : 1;
+                atByte += n;
+            }
+            return atByte;
+        };
+        for (const ColorSpan& s : spans) {
+            if (s.length <= 0) continue;
+            const long a = toByte(s.start);
+            add(a, toByte(s.start + s.length), s.color);
+        }
+    } else {
+        for (const ColorSpan& s : spans)
+            if (s.length > 0) add(CharToByte(s.start), CharToByte(s.start + s.length), s.color);
+    }
+    if (runs.isEmpty()) return;
+    const long range = hi - lo;
+    if (runs.size() < 8 || range > 4 * covered + 65536) {
+        for (const Run& r : runs) {
+            SendScintilla(SCI_STARTSTYLING, r.a, 0L);
+            SendScintilla(SCI_SETSTYLING, r.b - r.a, long(r.style));
+        }
+        return;
+    }
+    // Dense runs: read the styles of the whole stretch once, overwrite the runs (later
+    // ones win, as one by one) and write the stretch back in one call.
+    QByteArray styled(int(2 * range + 2), '\0');
+    SendScintilla(SCI_GETSTYLEDTEXT, lo, hi, styled.data());
+    QByteArray styles(int(range), '\0');
+    for (long i = 0; i < range; ++i)
+        styles[int(i)] = styled[int(2 * i + 1)];
+    for (const Run& r : runs)
+        std::memset(styles.data() + (r.a - lo), r.style, size_t(r.b - r.a));
+    SendScintilla(SCI_STARTSTYLING, lo, 0L);
+    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(range), styles.constData());
 }
 
 quint32 TxtFile::CharColor(int pos) const {

@@ -1,0 +1,163 @@
+#include "editor/casechange.h"
+
+#include "core/bugs.h"
+#include "core/documents.h"
+#include "core/engine/appglobals.h"
+#include "core/engine/failure.h"
+#include "editor/coloring.h"
+#include "editor/engine/casechange.h"
+#include "editor/insertion.h"
+#include "editor/txtfile.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/frmprogress.h"
+#include "mainwindow/mditagforge.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+
+namespace tf {
+namespace {
+
+constexpr int kProgressMs = 40; // the progress window is brought up to date at most this often
+
+// Styles of a byte range of the editor.
+QByteArray stylesOf(TxtFile* ed, long a, long b) {
+    QByteArray styled(int(2 * (b - a) + 2), '\0');
+    ed->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, a, b, styled.data());
+    QByteArray styles(int(b - a), '\0');
+    for (int i = 0; i < styles.size(); ++i)
+        styles[i] = styled[2 * i + 1];
+    return styles;
+}
+
+void setStyles(TxtFile* ed, long a, const QByteArray& styles) {
+    ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, a, 0L);
+    ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, uintptr_t(styles.size()),
+                      styles.constData());
+}
+
+// Keeps the colours of the stretches a case change replaced, so that undoing or
+// redoing the change brings them back (the editor gives re-inserted text one colour).
+class CaseUndoColours : public QObject {
+  public:
+    static CaseUndoColours* of(TxtFile* ed) {
+        for (QObject* c : ed->children())
+            if (auto* k = dynamic_cast<CaseUndoColours*>(c)) return k;
+        return new CaseUndoColours(ed);
+    }
+    void remember(long pos, const QByteArray& styles) {
+        m_kept.append({pos, styles});
+        if (m_kept.size() > 4) m_kept.removeFirst();
+    }
+
+  private:
+    explicit CaseUndoColours(TxtFile* ed) : QObject(ed), m_ed(ed) {
+        connect(ed, &QsciScintillaBase::SCN_MODIFIED, this,
+                [this](int pos, int mtype, const char*, int length, int, int, int, int, int, int) {
+                    const int undoRedo =
+                        QsciScintillaBase::SC_PERFORMED_UNDO | QsciScintillaBase::SC_PERFORMED_REDO;
+                    if (!(mtype & QsciScintillaBase::SC_MOD_INSERTTEXT) || !(mtype & undoRedo))
+                        return;
+                    for (auto it = m_kept.crbegin(); it != m_kept.crend(); ++it) {
+                        if (it->first == pos && it->second.size() == length) {
+                            setStyles(m_ed, pos, it->second);
+                            return;
+                        }
+                    }
+                });
+    }
+    TxtFile* m_ed;
+    QList<QPair<long, QByteArray>> m_kept;
+};
+
+// Puts the converted characters [from, to) into the editor in one replacement,
+// keeping their colours. Conversion never changes a character's encoded size, so
+// byte positions and colours line up with the text before.
+void replaceStretch(TxtFile* ed, const QString& converted, int from, int to, bool ascii) {
+    const long a = ascii ? from : ed->CharToByte(from);
+    const long b = ascii ? to : ed->CharToByte(to);
+    const QByteArray styles = stylesOf(ed, a, b);
+    const QByteArray bytes = QStringView(converted).mid(from, to - from).toUtf8();
+    ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, a, b);
+    ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(bytes.size()),
+                      bytes.constData());
+    setStyles(ed, a, styles);
+    CaseUndoColours::of(ed)->remember(a, styles);
+}
+
+void runCommand(const QString& mode, const char* source) {
+    try {
+        ChangeTagCase(mode);
+    } catch (const Failure& f) {
+        ReportError(f.number, f.description, f.source.isEmpty() ? QString(source) : f.source);
+    } catch (const std::bad_alloc&) {
+        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
+    }
+}
+
+CommandRegistrar regUpper("mnuUpperCaseItem",
+                          [] { runCommand("Upper", "MDITagforge.mnuUpperCaseItem_Click"); });
+CommandRegistrar regLower("mnuLowerCaseItem",
+                          [] { runCommand("Lower", "MDITagforge.mnuLowerCaseItem_Click"); });
+
+} // namespace
+
+void ChangeTagCase(const QString& toCase) {
+    TxtFile* ed = ActiveEditor();
+    if (!ed) return;
+    const bool upper = IsUpperCaseMode(toCase);
+    CaseChangeInProgress = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MDITagforge* main = MDITagforge::instance();
+    const QString remembered = main ? main->panelText(1) : QString();
+    const QString text = ed->Text();
+    ShowHint("Changing case of tags.  Press Esc to stop.");
+    ed->SetRedraw(false);
+    ed->SetSelStart(0);
+    // The user may close the window during the pass (which stops it).
+    const QPointer<frmProgress> progress = frmProgress::Open(
+        upper ? "Tag Uppercasing Progress" : "Tag Lowercasing Progress", int(text.size()));
+    ed->SetHideSelection(true);
+    const bool ascii = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) == text.size();
+
+    ed->beginUndoAction();
+    {
+        // The tags are converted one by one (Esc polled before each); the editor then
+        // takes the changed stretch in one replacement, so the change is one undo step
+        // and costs one edit however many tags it touched.
+        EscPollScope esc;
+        TagCasePass pass(text, upper);
+        CaseRange run;
+        int from = int(text.size()), to = 0;
+        QElapsedTimer sinceReport;
+        sinceReport.start();
+        while (!pass.Finished()) {
+            if (EscPressed()) break;
+            if (!pass.Next(&run)) break;
+            if (run.length > 0) {
+                from = std::min(from, run.start);
+                to = std::max(to, run.start + run.length);
+            }
+            if (progress && sinceReport.elapsed() >= kProgressMs) {
+                progress->SetValue(pass.TagStart());
+                sinceReport.restart();
+            }
+        }
+        if (to > from) replaceStretch(ed, pass.Text(), from, to, ascii);
+    }
+    ed->endUndoAction();
+
+    ed->SetRedraw(true);
+    ed->SetHideSelection(false);
+    ed->SetSelStart(0);
+    ed->setFocus();
+    QApplication::restoreOverrideCursor();
+    CaseChangeInProgress = false;
+    ShowHint(remembered);
+    ShowHint(QString());
+    if (DocumentSlot* slot = SlotRecord(ActiveDocument)) slot->modified = true;
+    if (progress) progress->Finish();
+}
+
+} // namespace tf

@@ -1,0 +1,320 @@
+#include "editor/engine/colorengine.h"
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+struct PrefixRow {
+    TagCategory category;
+    const char16_t* prefix;
+};
+
+// First matching row wins.
+constexpr PrefixRow kPrefixes[] = {
+    {TagCategory::Link, u"<a "},           {TagCategory::Link, u"</a>"},
+    {TagCategory::Paragraph, u"<p>"},      {TagCategory::Paragraph, u"<p "},
+    {TagCategory::Paragraph, u"</p>"},     {TagCategory::Paragraph, u"<br>"},
+    {TagCategory::Paragraph, u"<br "},     {TagCategory::Image, u"<img "},
+    {TagCategory::Other, u"<script"},      {TagCategory::Other, u"</script>"},
+    {TagCategory::Comment, u"<!--"},       {TagCategory::Comment, u"<comment"},
+    {TagCategory::Comment, u"</comment>"}, {TagCategory::Font, u"<font "},
+    {TagCategory::Font, u"</font>"},       {TagCategory::Table, u"<table>"},
+    {TagCategory::Table, u"<table "},      {TagCategory::Table, u"</table>"},
+    {TagCategory::Table, u"<tr>"},         {TagCategory::Table, u"<tr "},
+    {TagCategory::Table, u"</tr>"},        {TagCategory::Table, u"<td>"},
+    {TagCategory::Table, u"<td "},         {TagCategory::Table, u"</td>"},
+    {TagCategory::Table, u"<th>"},         {TagCategory::Table, u"<th "},
+    {TagCategory::Table, u"</th>"},        {TagCategory::Table, u"<caption "},
+    {TagCategory::Table, u"<caption>"},    {TagCategory::Table, u"</caption>"},
+    {TagCategory::Table, u"<col "},        {TagCategory::Table, u"<col>"},
+    {TagCategory::Table, u"</col>"},       {TagCategory::Table, u"<colgroup "},
+    {TagCategory::Table, u"<colgroup>"},   {TagCategory::Table, u"</colgroup>"},
+    {TagCategory::Table, u"<tbody>"},      {TagCategory::Table, u"</tbody>"},
+    {TagCategory::Table, u"<tfoot>"},      {TagCategory::Table, u"</tfoot>"},
+    {TagCategory::Form, u"<form"},         {TagCategory::Form, u"</form"},
+    {TagCategory::Form, u"<input "},       {TagCategory::Form, u"<option"},
+    {TagCategory::Form, u"<select"},       {TagCategory::Form, u"</select"},
+    {TagCategory::Form, u"<textarea"},     {TagCategory::Form, u"</textarea"},
+};
+
+constexpr int kLongestPrefix = 11;
+
+const QLatin1StringView kScriptEnd("</script>");
+
+bool startsWithScript(QStringView tag) {
+    return tag.startsWith(u"<script", Qt::CaseInsensitive);
+}
+
+} // namespace
+
+TagCategory ClassifyTag(QStringView tag) {
+    char16_t lower[kLongestPrefix];
+    const int n = std::min<int>(int(tag.size()), kLongestPrefix);
+    if (n == 0 || tag[0] != u'<') return TagCategory::Other;
+    for (int i = 0; i < n; ++i)
+        lower[i] = tag[i].toLower().unicode();
+    for (const PrefixRow& row : kPrefixes) {
+        int i = 0;
+        while (row.prefix[i] && i < n && row.prefix[i] == lower[i])
+            ++i;
+        if (!row.prefix[i]) return row.category;
+    }
+    return TagCategory::Other;
+}
+
+const char* TagColorKey(TagCategory c) {
+    switch (c) {
+    case TagCategory::Link:
+        return "TagLinkColor";
+    case TagCategory::Paragraph:
+        return "TagParColor";
+    case TagCategory::Image:
+        return "TagImgColor";
+    case TagCategory::Comment:
+        return "TagCommentColor";
+    case TagCategory::Font:
+        return "TagFontColor";
+    case TagCategory::Table:
+        return "TagTableColor";
+    case TagCategory::Form:
+        return "TagFormColor";
+    case TagCategory::Other:
+        break;
+    }
+    return "TagOtherColor";
+}
+
+quint32 DefaultTagColor(TagCategory c) {
+    return TagColors{}.of(c);
+}
+
+quint32 TagColors::of(TagCategory c) const {
+    switch (c) {
+    case TagCategory::Link:
+        return link;
+    case TagCategory::Paragraph:
+        return par;
+    case TagCategory::Image:
+        return img;
+    case TagCategory::Comment:
+        return comment;
+    case TagCategory::Font:
+        return font;
+    case TagCategory::Table:
+        return table;
+    case TagCategory::Form:
+        return form;
+    case TagCategory::Other:
+        break;
+    }
+    return other;
+}
+
+void TagColors::set(TagCategory c, quint32 color) {
+    switch (c) {
+    case TagCategory::Link:
+        link = color;
+        return;
+    case TagCategory::Paragraph:
+        par = color;
+        return;
+    case TagCategory::Image:
+        img = color;
+        return;
+    case TagCategory::Comment:
+        comment = color;
+        return;
+    case TagCategory::Font:
+        font = color;
+        return;
+    case TagCategory::Table:
+        table = color;
+        return;
+    case TagCategory::Form:
+        form = color;
+        return;
+    case TagCategory::Other:
+        other = color;
+        return;
+    }
+}
+
+quint32 TagColorOfText(QStringView text, const TagColors& colors) {
+    const qsizetype lt = text.indexOf(u'<');
+    if (lt > 0) text = text.mid(lt);
+    return colors.of(ClassifyTag(text));
+}
+
+// ---------------------------------------------------------------------------
+
+TagColorPass::TagColorPass(const QString& text, const TagColors& colors, Kind kind)
+    : m_text(text), m_colors(colors), m_kind(kind) {}
+
+TagColorPass TagColorPass::Document(const QString& text, const TagColors& colors) {
+    TagColorPass p(text, colors, Kind::Document);
+    p.m_last = int(text.lastIndexOf(u'>')) + 1;
+    return p;
+}
+
+TagColorPass TagColorPass::Inserted(const QString& text, int start, const QString& lastTag,
+                                    bool byString, const TagColors& colors) {
+    TagColorPass p(text, colors, Kind::Inserted);
+    start = std::clamp(start, 0, int(text.size()));
+    p.m_byString = byString;
+    p.m_caret = start;
+    p.m_tagStart = start;
+    p.m_tagEnd = start + 1;
+    p.m_scriptScanFrom = start;
+    p.m_lastTag = lastTag;
+    p.m_none = lastTag == QLatin1StringView("none");
+    return p;
+}
+
+TagColorPass TagColorPass::Span(const QString& text, int start, int lastTagStart, bool byString,
+                                const TagColors& colors) {
+    TagColorPass p = Inserted(text, start, QString(), byString, colors);
+    p.m_kind = Kind::Span;
+    p.m_lastTagStart = lastTagStart;
+    return p;
+}
+
+int TagColorPass::Position() const {
+    return m_byString ? m_tagStart : m_caret;
+}
+
+int TagColorPass::CaretAfter() const {
+    if (m_kind == Kind::Document) return 0;
+    if (m_count == 0) return -1;
+    return std::min(m_tagEnd, int(m_text.size()));
+}
+
+// Caret to just before the next "<" (the end when none), then to just before the next ">".
+bool TagColorPass::findByCaret(int* lt, int* gt) {
+    const int len = int(m_text.size());
+    int a = m_caret < len ? int(m_text.indexOf(u'<', m_caret)) : -1;
+    if (a < 0) return false; // the selection would be empty
+    int b = int(m_text.indexOf(u'>', a));
+    if (b < 0) b = len - 1; // no ">": the tag runs to the end of the text
+    *lt = a;
+    *gt = b;
+    return true;
+}
+
+// The next "<" after the previous tag's "<", then the next ">" after it.
+bool TagColorPass::findByString(int* lt, int* gt) {
+    const int len = int(m_text.size());
+    const int a = m_tagStart < len ? int(m_text.indexOf(u'<', m_tagStart)) : -1;
+    if (a < 0) return false;
+    const int b = int(m_text.indexOf(u'>', a + 1));
+    if (b < 0) return false; // a "<" that no ">" closes: nothing to select
+    *lt = a;
+    *gt = b;
+    return true;
+}
+
+int TagColorPass::scriptEndFrom(int from) {
+    if (m_endFrom >= 0 && from >= m_endFrom && (m_endAt < 0 || from <= m_endAt)) return m_endAt;
+    m_endFrom = from;
+    m_endAt = int(m_text.indexOf(kScriptEnd, from, Qt::CaseInsensitive));
+    return m_endAt;
+}
+
+// Whether the first "<script" at or after the start begins at lt. Looked for only as
+// far as the tags have come, so the search never runs ahead of the pass.
+bool TagColorPass::firstScriptAt(int lt) {
+    if (m_scriptPassed) return false;
+    if (m_script < 0) {
+        const int end = std::min(int(m_text.size()), lt + 7);
+        if (end > m_scriptScanFrom) {
+            const QStringView window(m_text.constData() + m_scriptScanFrom, end - m_scriptScanFrom);
+            const qsizetype i = window.indexOf(u"<script", 0, Qt::CaseInsensitive);
+            if (i >= 0) m_script = m_scriptScanFrom + int(i);
+        }
+        if (m_script < 0) {
+            m_scriptScanFrom = lt + 1;
+            return false;
+        }
+    }
+    if (m_script <= lt) m_scriptPassed = true;
+    return m_script == lt;
+}
+
+bool TagColorPass::Next(TagSpan* span) {
+    if (m_done) return false;
+    int lt = 0, gt = 0;
+    if (!(m_byString ? findByString(&lt, &gt) : findByCaret(&lt, &gt))) {
+        m_done = true;
+        return false;
+    }
+    const int length = gt + 1 - lt;
+    const QStringView tag(m_text.constData() + lt, length);
+    *span = TagSpan{lt, length, m_colors.of(ClassifyTag(tag))};
+    ++m_count;
+    m_tagStart = lt + 1;
+    m_tagEnd = gt + 1;
+    const int foundStart = m_tagStart;
+
+    switch (m_kind) {
+    case Kind::Document:
+        if (startsWithScript(tag)) {
+            const int p = scriptEndFrom(lt + 1);
+            if (p >= 0) m_tagStart = m_tagEnd = p; // just before "</script>"
+        }
+        m_caret = m_tagEnd;
+        if (m_tagEnd == m_last) m_done = true;
+        break;
+    case Kind::Inserted:
+    case Kind::Span:
+        if (!m_byString) m_caret = m_tagEnd;
+        if (m_kind == Kind::Inserted && m_none) {
+            m_done = true;
+            break;
+        }
+        if (firstScriptAt(lt)) {
+            const int p = scriptEndFrom(lt + 1);
+            if (p >= 0) m_tagStart = m_tagEnd = m_caret = p;
+        }
+        if (m_kind == Kind::Inserted) {
+            if (tag.compare(m_lastTag, Qt::CaseInsensitive) == 0) m_done = true;
+        } else if (foundStart >= m_lastTagStart) {
+            m_done = true;
+        }
+        break;
+    }
+    return true;
+}
+
+namespace {
+ColorPassResult runPass(TagColorPass pass, const PassStop& stop) {
+    ColorPassResult r;
+    TagSpan s;
+    while (!pass.Finished()) {
+        if (stop && stop(pass.Position())) {
+            r.stopped = true;
+            break;
+        }
+        if (!pass.Next(&s)) break;
+        r.spans.append(s);
+    }
+    r.caret = pass.CaretAfter();
+    return r;
+}
+} // namespace
+
+ColorPassResult DocumentColorSpans(const QString& text, const TagColors& colors,
+                                   const PassStop& stop) {
+    return runPass(TagColorPass::Document(text, colors), stop);
+}
+
+ColorPassResult InsertedColorSpans(const QString& text, int start, const QString& lastTag,
+                                   bool byString, const TagColors& colors, const PassStop& stop) {
+    return runPass(TagColorPass::Inserted(text, start, lastTag, byString, colors), stop);
+}
+
+ColorPassResult SpanColorSpans(const QString& text, int start, int lastTagStart, bool byString,
+                               const TagColors& colors, const PassStop& stop) {
+    return runPass(TagColorPass::Span(text, start, lastTagStart, byString, colors), stop);
+}
+
+} // namespace tf

@@ -1,0 +1,126 @@
+// Tag colouring on plain text with positions: which category a tag belongs to, and
+// which character runs a colouring pass gives which colour. Positions count
+// characters (QString indices) from 0; CR LF counts as two.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVector>
+#include <functional>
+
+namespace tf {
+
+enum class TagCategory { Link, Paragraph, Image, Comment, Font, Table, Form, Other };
+
+// Category of a tag text ("<" through ">"), compared without regard to case by the
+// exact prefixes of the classification table (so "<a>" and "<b>" are Other, any tag
+// whose name begins with "<form" is Form, and "</option>" is Other).
+TagCategory ClassifyTag(QStringView tag);
+
+// The settings key of a category's colour and its default (0x00BBGGRR).
+const char* TagColorKey(TagCategory c);
+quint32 DefaultTagColor(TagCategory c);
+
+// The eight tag colours, read once per pass.
+struct TagColors {
+    quint32 link = 16744576;
+    quint32 par = 65408;
+    quint32 img = 8421631;
+    quint32 comment = 12632256;
+    quint32 font = 8454143;
+    quint32 table = 255;
+    quint32 form = 16776960;
+    quint32 other = 33023;
+
+    quint32 of(TagCategory c) const;
+    void set(TagCategory c, quint32 color);
+};
+
+// Colour of a typed tag: the text is taken from its first "<" on (the whole text when
+// it holds none) and classified.
+quint32 TagColorOfText(QStringView text, const TagColors& colors);
+
+// One coloured run of characters.
+struct TagSpan {
+    int start = 0;
+    int length = 0;
+    quint32 color = 0;
+    friend bool operator==(const TagSpan&, const TagSpan&) = default;
+};
+
+// Asked once per tag, before the tag is looked for, with the position the scan goes
+// on from; true stops the pass (what was coloured so far stays coloured).
+using PassStop = std::function<bool(int position)>;
+
+// A colouring pass, one tag at a time. A single forward scan: tags are found from
+// the current position only, and the end of a script block is looked for once.
+class TagColorPass {
+  public:
+    // Every tag of the text, found by caret; every script block is skipped.
+    static TagColorPass Document(const QString& text, const TagColors& colors);
+    // The tags of text inserted at start (the caret before the insertion), up to the
+    // tag lastTag (compared without regard to case), or exactly one tag when lastTag
+    // is "none". The first script block at or after start is skipped.
+    static TagColorPass Inserted(const QString& text, int start, const QString& lastTag,
+                                 bool byString, const TagColors& colors);
+    // From start up to the tag whose "<" is at lastTagStart (1-based).
+    static TagColorPass Span(const QString& text, int start, int lastTagStart, bool byString,
+                             const TagColors& colors);
+
+    // Finds the next tag and answers its coloured run; false when the pass is over.
+    bool Next(TagSpan* span);
+    bool Finished() const { return m_done; }
+    // Where the scan goes on from (0-based), for Esc polls and progress.
+    int Position() const;
+    // 1-based position of the "<" of the tag found last (0 before the first).
+    int TagStart() const { return m_tagStart; }
+    // Where the caret belongs once the pass has ended or been stopped: just after the
+    // last tag coloured; -1 when no tag was coloured (the caret stays).
+    int CaretAfter() const;
+    int TagsColored() const { return m_count; }
+
+  private:
+    enum class Kind { Document, Inserted, Span };
+    TagColorPass(const QString& text, const TagColors& colors, Kind kind);
+    bool findByCaret(int* lt, int* gt);
+    bool findByString(int* lt, int* gt);
+    bool firstScriptAt(int lt);
+    int scriptEndFrom(int from);
+
+    QString m_text; // shared, not copied
+    TagColors m_colors;
+    Kind m_kind;
+    bool m_byString = false;
+    bool m_done = false;
+    int m_caret = 0;    // 0-based scan position (by caret)
+    int m_tagStart = 0; // 1-based, as the algorithm keeps it
+    int m_tagEnd = 0;   // 1-based
+    int m_last = 0;     // Document: 1-based position of the last ">"
+    QString m_lastTag;
+    bool m_none = false;
+    int m_lastTagStart = 0;
+    int m_count = 0;
+    // First "<script" at or after the start, looked for lazily up to the current tag.
+    int m_scriptScanFrom = 0;
+    int m_script = -1; // 0-based; -1 not found yet
+    bool m_scriptPassed = false;
+    // Cached "</script>" search: a search from `from` found `at` (-1: none to the end).
+    int m_endFrom = -1;
+    int m_endAt = -1;
+};
+
+struct ColorPassResult {
+    QVector<TagSpan> spans;
+    bool stopped = false;
+    int caret = -1; // see TagColorPass::CaretAfter
+};
+
+ColorPassResult DocumentColorSpans(const QString& text, const TagColors& colors,
+                                   const PassStop& stop = {});
+ColorPassResult InsertedColorSpans(const QString& text, int start, const QString& lastTag,
+                                   bool byString, const TagColors& colors,
+                                   const PassStop& stop = {});
+ColorPassResult SpanColorSpans(const QString& text, int start, int lastTagStart, bool byString,
+                               const TagColors& colors, const PassStop& stop = {});
+
+} // namespace tf
