@@ -85,8 +85,11 @@ void PasteIntoDocument() {
         main->button("Cut")->setEnabled(false);
         main->button("Copy")->setEnabled(false);
     }
-    if (last > 0 && close > 0 && colorInsertedTagsOn())
+    if (last > 0 && close > 0 && colorInsertedTagsOn()) {
         ColorizeSpan(start, start + last, lineBefore == lineAfter);
+        // Colouring leaves the caret after the last tag; a paste ends after its text.
+        ed->SetSelStart(end);
+    }
 }
 
 void ShowHint(const QString& text) {

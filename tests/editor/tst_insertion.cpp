@@ -77,8 +77,14 @@ class TstInsertion : public QObject {
         QCOMPARE(f->ed->Text(), text);
         QCOMPARE(f->ed->SelStart(), caret);
         QCOMPARE(f->ed->SelLength(), 0);
-        for (int i = 1; i < caret; ++i)
-            QCOMPARE(f->ed->CharColor(i), Plain);
+        // Text between tags is plain; complete tags take their colours.
+        bool inTag = false;
+        for (int i = 1; i < caret; ++i) {
+            if (text[i] == '<') inTag = true;
+            if (!inTag) QCOMPARE(f->ed->CharColor(i), Plain);
+            else if (text.indexOf('>', i) > 0) QVERIFY(f->ed->CharColor(i) != Plain);
+            if (text[i] == '>') inTag = false;
+        }
         if (!clip.isEmpty()) {
             QVERIFY(!f->main->button("Cut")->isEnabled());
             f->ed->undo();

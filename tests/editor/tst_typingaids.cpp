@@ -48,7 +48,8 @@ class TstTypingAids : public QObject {
         WriteSetting("Options", "UppTagWhileTyping", "1");
         QTest::keyClicks(f->ed, "<a href=\"Page.htm\" id=\"x y\">link");
         QCOMPARE(f->ed->Text(), QString("<A HREF=\"Page.htm\" ID=\"x y\">link"));
-        QCOMPARE(f->ed->CharColor(0), Other);
+        QCOMPARE(f->ed->CharColor(0), quint32(16744576)); // link colour
+        QCOMPARE(f->ed->CharColor(29), Plain);
     }
 
     void switchesOffAsConfigured_data() {
