@@ -1,6 +1,7 @@
 #include "core/documents.h"
 
 #include "core/engine/filecategories.h"
+#include "editor/casechange.h"
 
 #include "core/bugs.h"
 #include "core/commondialog.h"
@@ -181,9 +182,8 @@ void refreshTagsUpperCase() {
     TagsUpperCaseFlag = ReadSetting("Options", "TagsUpperCase", "0") == "1";
 }
 
-// Tag case conversion of the default page when tools write tags in capitals. The case
-// pass (ChangeTagCase("upper")) runs here once it is part of the editor.
-void upperCaseDefaultPageTags() {}
+// Tag case conversion of the default page when tools write tags in capitals.
+void upperCaseDefaultPageTags() { ChangeTagCase("upper"); }
 
 void focusActiveEditor() {
     if (TxtFile* ed = ActiveEditor()) ed->setFocus();
