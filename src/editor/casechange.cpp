@@ -39,37 +39,6 @@ void setStyles(TxtFile* ed, long a, const QByteArray& styles) {
 
 // Keeps the colours of the stretches a case change replaced, so that undoing or
 // redoing the change brings them back (the editor gives re-inserted text one colour).
-class CaseUndoColours : public QObject {
-  public:
-    static CaseUndoColours* of(TxtFile* ed) {
-        for (QObject* c : ed->children())
-            if (auto* k = dynamic_cast<CaseUndoColours*>(c)) return k;
-        return new CaseUndoColours(ed);
-    }
-    void remember(long pos, const QByteArray& styles) {
-        m_kept.append({pos, styles});
-        if (m_kept.size() > 4) m_kept.removeFirst();
-    }
-
-  private:
-    explicit CaseUndoColours(TxtFile* ed) : QObject(ed), m_ed(ed) {
-        connect(ed, &QsciScintillaBase::SCN_MODIFIED, this,
-                [this](int pos, int mtype, const char*, int length, int, int, int, int, int, int) {
-                    const int undoRedo =
-                        QsciScintillaBase::SC_PERFORMED_UNDO | QsciScintillaBase::SC_PERFORMED_REDO;
-                    if (!(mtype & QsciScintillaBase::SC_MOD_INSERTTEXT) || !(mtype & undoRedo))
-                        return;
-                    for (auto it = m_kept.crbegin(); it != m_kept.crend(); ++it) {
-                        if (it->first == pos && it->second.size() == length) {
-                            setStyles(m_ed, pos, it->second);
-                            return;
-                        }
-                    }
-                });
-    }
-    TxtFile* m_ed;
-    QList<QPair<long, QByteArray>> m_kept;
-};
 
 // Puts the converted characters [from, to) into the editor in one replacement,
 // keeping their colours. Conversion never changes a character's encoded size, so
@@ -82,8 +51,9 @@ void replaceStretch(TxtFile* ed, const QString& converted, int from, int to, boo
     ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, a, b);
     ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(bytes.size()),
                       bytes.constData());
+    ed->Flush();
     setStyles(ed, a, styles);
-    CaseUndoColours::of(ed)->remember(a, styles);
+    ed->RememberStylesForUndo(a, styles);
 }
 
 void runCommand(const QString& mode, const char* source) {

@@ -285,10 +285,14 @@ void frmFind::ReplaceAll() {
             ed->beginUndoAction();
             ed->SendScintilla(Sci::SCI_SETTARGETRANGE, spanStart, spanEnd);
             ed->SendScintilla(Sci::SCI_REPLACETARGET, uintptr_t(r.text.size()), r.text.constData());
+            ed->Flush();
             ed->endUndoAction();
             ed->SendScintilla(Sci::SCI_STARTSTYLING, spanStart, 0L);
             ed->SendScintilla(Sci::SCI_SETSTYLINGEX, uintptr_t(r.styles.size()),
                               r.styles.constData());
+            // Undo and redo bring the colours of the stretch back with its text.
+            ed->RememberStylesForUndo(spanStart, styles);
+            ed->RememberStylesForUndo(spanStart, r.styles);
             // The caret ends after the last replacement, as the last search left it.
             const long newEnd = spanStart + r.text.size();
             ed->SendScintilla(Sci::SCI_SETEMPTYSELECTION, newEnd);

@@ -204,7 +204,7 @@ void frmTemplate::CutCopyRule() {
 }
 
 void frmTemplate::ContentRule(ContentRuleItems items) {
-    const bool on = !txtFile->Text().isEmpty();
+    const bool on = !txtFile->IsEmpty();
     for (const char* key : {"Print", "Find", "Save"})
         setButtonEnabled(key, on);
     MDITagforge* m = frame();

@@ -2,11 +2,11 @@
 
 #include "core/engine/failure.h"
 
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <algorithm>
 #include <cstring>
 
@@ -53,10 +53,12 @@ TxtFile::TxtFile(QWidget* parent) : QsciScintilla(parent) {
     setObjectName("txtFile");
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     // Colour changes need no notification; text changes do.
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO |
-                      SC_PERFORMED_REDO | SC_MULTISTEPUNDOREDO | SC_LASTSTEPINUNDOREDO |
-                      SC_MULTILINEUNDOREDO | SC_STARTACTION);
+    // Only the "before" notifications: the widget's accessibility support counts the
+    // characters from the start of the text on every insertion and deletion
+    // notification, which makes each keystroke in a large document slow.
+    // (The mask is tested against the whole modification type, so no "performed"
+    // flag may be in it, or every notification would pass.)
+    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
     // The main window owns the Ctrl+letter shortcuts; keep only the editing basics here.
     for (QsciCommand* cmd : standardCommands()->commands()) {
         if (isClearedShortcut(cmd->key())) cmd->setKey(0);
@@ -69,7 +71,9 @@ TxtFile::TxtFile(QWidget* parent) : QsciScintilla(parent) {
     applyStyleLook(0, m_plain);
 }
 
-QColor TxtFile::ToQColor(quint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor TxtFile::ToQColor(quint32 c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 quint32 TxtFile::FromQColor(const QColor& c) {
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
@@ -86,7 +90,8 @@ long TxtFile::CharToByte(int pos) const {
     if (isAscii()) return std::min<long>(pos, SendScintilla(SCI_GETLENGTH));
     const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, pos, SC_LINECHARACTERINDEX_UTF16);
     const long lineByte = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineChar = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    const long lineChar =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
     if (pos == lineChar) return lineByte;
     const long b = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineByte, pos - lineChar);
     return b > 0 ? b : SendScintilla(SCI_GETLENGTH);
@@ -97,11 +102,14 @@ int TxtFile::ByteToChar(long byte) const {
     if (isAscii()) return int(byte);
     const long line = SendScintilla(SCI_LINEFROMPOSITION, byte);
     const long lineByte = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineChar = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
+    const long lineChar =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
     return int(lineChar + SendScintilla(SCI_COUNTCODEUNITS, lineByte, byte));
 }
 
-QString TxtFile::Text() const { return text(); }
+QString TxtFile::Text() const {
+    return text();
+}
 
 void TxtFile::SetText(const QString& t) {
     m_typingBytePos = 0;
@@ -126,10 +134,13 @@ void TxtFile::SetSelStart(int pos) {
 }
 
 int TxtFile::SelLength() const {
-    return ByteToChar(SendScintilla(SCI_GETSELECTIONEND)) - ByteToChar(SendScintilla(SCI_GETSELECTIONSTART));
+    return ByteToChar(SendScintilla(SCI_GETSELECTIONEND)) -
+           ByteToChar(SendScintilla(SCI_GETSELECTIONSTART));
 }
 
-void TxtFile::SetSelLength(int length) { Select(SelStart(), length); }
+void TxtFile::SetSelLength(int length) {
+    Select(SelStart(), length);
+}
 
 void TxtFile::Select(int start, int length) {
     const int total = TextLength();
@@ -138,22 +149,28 @@ void TxtFile::Select(int start, int length) {
     SendScintilla(SCI_SETSEL, CharToByte(start), CharToByte(end));
 }
 
-QString TxtFile::SelText() const { return selectedText(); }
+QString TxtFile::SelText() const {
+    return selectedText();
+}
 
 void TxtFile::SetSelText(const QString& t) {
+    applyPendingStyle();
     const long a = SendScintilla(SCI_GETSELECTIONSTART);
     const long b = SendScintilla(SCI_GETSELECTIONEND);
     int style;
-    if (b > a) style = int(SendScintilla(SCI_GETSTYLEAT, a));
-    else if (a == m_typingBytePos) style = m_typingStyle;
-    else style = a > 0 ? int(SendScintilla(SCI_GETSTYLEAT, a - 1)) : 0;
+    if (b > a)
+        style = int(SendScintilla(SCI_GETSTYLEAT, a));
+    else if (a == m_typingBytePos)
+        style = m_typingStyle;
+    else
+        style = a > 0 ? int(SendScintilla(SCI_GETSTYLEAT, a - 1)) : 0;
     SendScintilla(SCI_TARGETFROMSELECTION);
     const QByteArray bytes = t.toUtf8();
     m_typingStyle = style;
     m_typingBytePos = a;
     SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.constData());
     SendScintilla(SCI_SETEMPTYSELECTION, long(a + bytes.size()));
-    m_typingBytePos = a + bytes.size();
+    Flush();
     SendScintilla(SCI_SCROLLCARET);
 }
 
@@ -189,16 +206,21 @@ void TxtFile::applyStyleLook(int style, quint32 color) {
 }
 
 quint32 TxtFile::SelColor() const {
+    const_cast<TxtFile*>(this)->applyPendingStyle();
     const long a = SendScintilla(SCI_GETSELECTIONSTART);
     const long b = SendScintilla(SCI_GETSELECTIONEND);
     int style;
-    if (b > a) style = int(SendScintilla(SCI_GETSTYLEAT, a));
-    else if (a == m_typingBytePos) style = m_typingStyle;
-    else style = a > 0 ? int(SendScintilla(SCI_GETSTYLEAT, a - 1)) : 0;
+    if (b > a)
+        style = int(SendScintilla(SCI_GETSTYLEAT, a));
+    else if (a == m_typingBytePos)
+        style = m_typingStyle;
+    else
+        style = a > 0 ? int(SendScintilla(SCI_GETSTYLEAT, a - 1)) : 0;
     return style == 0 ? m_plain : m_colorOf.value(style);
 }
 
 void TxtFile::SetSelColor(quint32 color) {
+    applyPendingStyle();
     const int style = styleFor(color);
     const long a = SendScintilla(SCI_GETSELECTIONSTART);
     const long b = SendScintilla(SCI_GETSELECTIONEND);
@@ -211,6 +233,7 @@ void TxtFile::SetSelColor(quint32 color) {
 }
 
 void TxtFile::SetRangeColor(int start, int length, quint32 color) {
+    applyPendingStyle();
     if (length <= 0) return;
     const int style = styleFor(color);
     const long a = CharToByte(start);
@@ -220,6 +243,7 @@ void TxtFile::SetRangeColor(int start, int length, quint32 color) {
 }
 
 void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
+    applyPendingStyle();
     if (spans.isEmpty()) return;
     const bool ascii = isAscii();
     const long length = SendScintilla(SCI_GETLENGTH);
@@ -299,6 +323,7 @@ void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
 }
 
 quint32 TxtFile::CharColor(int pos) const {
+    const_cast<TxtFile*>(this)->applyPendingStyle();
     const int style = int(SendScintilla(SCI_GETSTYLEAT, CharToByte(pos)));
     return style == 0 ? m_plain : m_colorOf.value(style);
 }
@@ -307,9 +332,11 @@ void TxtFile::SetEditorFont(const QFont& font) {
     m_font = font;
     QsciScintilla::setFont(font);
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font.family().toUtf8().constData());
-    SendScintilla(SCI_STYLESETSIZE, STYLE_DEFAULT, long(font.pointSize() > 0 ? font.pointSize() : 10));
+    SendScintilla(SCI_STYLESETSIZE, STYLE_DEFAULT,
+                  long(font.pointSize() > 0 ? font.pointSize() : 10));
     applyStyleLook(0, m_plain);
-    for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it) applyStyleLook(it.value(), it.key());
+    for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it)
+        applyStyleLook(it.value(), it.key());
 }
 
 void TxtFile::SetBackColor(quint32 color) {
@@ -317,7 +344,8 @@ void TxtFile::SetBackColor(quint32 color) {
     SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, long(m_back));
     setPaper(ToQColor(m_back));
     applyStyleLook(0, m_plain);
-    for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it) applyStyleLook(it.value(), it.key());
+    for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it)
+        applyStyleLook(it.value(), it.key());
     // Keep the caret visible on any background.
     const QColor back = ToQColor(m_back);
     setCaretForegroundColor(back.lightness() < 128 ? Qt::white : Qt::black);
@@ -379,28 +407,34 @@ void TxtFile::SetRedraw(bool on) {
     if (on) viewport()->update();
 }
 
-void TxtFile::SetHideSelection(bool hide) { SendScintilla(SCI_HIDESELECTION, long(hide)); }
+void TxtFile::SetHideSelection(bool hide) {
+    SendScintilla(SCI_HIDESELECTION, long(hide));
+}
 
 void TxtFile::LoadFile(const QString& path) {
     QFileInfo info(path);
     if (!info.exists()) {
-        if (!info.absoluteDir().exists()) throw Failure(Err::PathNotFound, FailureDescription(Err::PathNotFound));
+        if (!info.absoluteDir().exists())
+            throw Failure(Err::PathNotFound, FailureDescription(Err::PathNotFound));
         throw Failure(Err::FileNotFound, FailureDescription(Err::FileNotFound));
     }
     if (info.isDir()) throw Failure(Err::PathFileAccess, FailureDescription(Err::PathFileAccess));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        const int n = f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied : Err::DeviceIO;
+        const int n =
+            f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied : Err::DeviceIO;
         throw Failure(n, FailureDescription(n));
     }
     const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw Failure(Err::DeviceIO, FailureDescription(Err::DeviceIO));
+    if (f.error() != QFileDevice::NoError)
+        throw Failure(Err::DeviceIO, FailureDescription(Err::DeviceIO));
     const DecodedText d = DecodeFileBytes(bytes);
     SetText(d.text);
     m_format = d.format;
 }
 
 QString TxtFile::ToRtf() const {
+    const_cast<TxtFile*>(this)->applyPendingStyle();
     // Colour table: index 0 is "auto"; then every colour in use.
     QVector<quint32> colors;
     auto colorIndex = [&](quint32 c) {
@@ -430,29 +464,45 @@ QString TxtFile::ToRtf() const {
             byte += 1;
             continue;
         }
-        if (u == '\n') body += "\\par\n";
-        else if (u == '\\' || u == '{' || u == '}') { body += QChar('\\'); body += c; }
-        else if (u == '\t') body += "\\tab ";
-        else if (u < 0x80) body += c;
-        else body += "\\u" + QString::number(qint16(u)) + '?';
-        byte += u < 0x80 ? 1 : u < 0x800 ? 2 : (c.isHighSurrogate() ? 4 : c.isLowSurrogate() ? 0 : 3);
+        if (u == '\n')
+            body += "\\par\n";
+        else if (u == '\\' || u == '{' || u == '}') {
+            body += QChar('\\');
+            body += c;
+        } else if (u == '\t')
+            body += "\\tab ";
+        else if (u < 0x80)
+            body += c;
+        else
+            body += "\\u" + QString::number(qint16(u)) + '?';
+        byte += u < 0x80    ? 1
+                : u < 0x800 ? 2
+                            : (c.isHighSurrogate()  ? 4
+                               : c.isLowSurrogate() ? 0
+                                                    : 3);
     }
     QString head = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern " + m_font.family() +
                    ";}}\n{\\colortbl ;";
     for (quint32 col : colors)
-        head += QString("\\red%1\\green%2\\blue%3;").arg(col & 0xFF).arg((col >> 8) & 0xFF).arg((col >> 16) & 0xFF);
+        head += QString("\\red%1\\green%2\\blue%3;")
+                    .arg(col & 0xFF)
+                    .arg((col >> 8) & 0xFF)
+                    .arg((col >> 16) & 0xFF);
     head += "}\n\\f0\\fs" + QString::number(std::max(1, m_font.pointSize()) * 2) + ' ';
     return head + body + "}\n";
 }
 
 void TxtFile::SaveFile(const QString& path, SaveType type) const {
-    const QByteArray bytes = type == RichText ? ToRtf().toLatin1() : EncodeFileText(Text(), m_format);
+    const QByteArray bytes =
+        type == RichText ? ToRtf().toLatin1() : EncodeFileText(Text(), m_format);
     QFileInfo info(path);
-    if (!info.absoluteDir().exists()) throw Failure(Err::PathNotFound, FailureDescription(Err::PathNotFound));
+    if (!info.absoluteDir().exists())
+        throw Failure(Err::PathNotFound, FailureDescription(Err::PathNotFound));
     if (info.isDir()) throw Failure(Err::PathFileAccess, FailureDescription(Err::PathFileAccess));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
-        const int n = f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied : Err::PathFileAccess;
+        const int n = f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied
+                                                                 : Err::PathFileAccess;
         throw Failure(n, FailureDescription(n));
     }
     const bool wrote = f.write(bytes) == bytes.size();
@@ -463,22 +513,117 @@ void TxtFile::SaveFile(const QString& path, SaveType type) const {
     }
 }
 
-void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, int, int, int, int) {
-    if (mtype & SC_MOD_INSERTTEXT) {
+void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, int, int, int,
+                         int) {
+    if (!(mtype & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
+    // The previous change has completed by now.
+    applyPendingStyle();
+    if (mtype & SC_MOD_BEFOREINSERT) {
         int style;
-        if (pos == m_typingBytePos) style = m_typingStyle;
-        else style = pos > 0 ? int(SendScintilla(SCI_GETSTYLEAT, pos - 1)) : 0;
-        if (length > 0) {
-            SendScintilla(SCI_STARTSTYLING, long(pos), 0L);
-            SendScintilla(SCI_SETSTYLING, long(length), long(style));
-        }
-        m_typingStyle = style;
-        m_typingBytePos = pos + length;
-        Q_EMIT Changed();
-    } else if (mtype & SC_MOD_DELETETEXT) {
-        if (m_typingBytePos != pos) m_typingBytePos = -1;
+        if (pos == m_typingBytePos)
+            style = m_typingStyle;
+        else
+            style = pos > 0 ? int(SendScintilla(SCI_GETSTYLEAT, pos - 1)) : 0;
+        m_pendingPos = pos;
+        m_pendingLength = length;
+        m_pendingStyle = style;
+        m_pendingUndoRedo = mtype & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO);
+    } else if (m_typingBytePos != pos) {
+        m_typingBytePos = -1;
+    }
+    m_changed = true;
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Flush(); }, Qt::QueuedConnection);
+    }
+}
+
+void TxtFile::applyPendingStyle() {
+    if (m_pendingPos < 0) return;
+    const long pos = m_pendingPos;
+    m_pendingPos = -1;
+    if (m_pendingLength > 0) {
+        SendScintilla(SCI_STARTSTYLING, pos, 0L);
+        const QByteArray* kept = nullptr;
+        if (m_pendingUndoRedo)
+            for (auto it = m_undoStyles.crbegin(); it != m_undoStyles.crend() && !kept; ++it)
+                if (it->first == pos && it->second.size() == m_pendingLength) kept = &it->second;
+        if (kept)
+            SendScintilla(SCI_SETSTYLINGEX, m_pendingLength, kept->constData());
+        else
+            SendScintilla(SCI_SETSTYLING, m_pendingLength, long(m_pendingStyle));
+    }
+    m_typingStyle = m_pendingStyle;
+    m_typingBytePos = pos + m_pendingLength;
+}
+
+void TxtFile::Flush() {
+    m_flushQueued = false;
+    applyPendingStyle();
+    if (m_changed) {
+        m_changed = false;
         Q_EMIT Changed();
     }
+}
+
+void TxtFile::RememberStylesForUndo(long bytePos, const QByteArray& styles) {
+    m_undoStyles.append({bytePos, styles});
+    while (m_undoStyles.size() > 16)
+        m_undoStyles.removeFirst();
+}
+
+bool TxtFile::IsEmpty() const {
+    return SendScintilla(SCI_GETLENGTH) == 0;
+}
+
+bool TxtFile::event(QEvent* e) {
+    const bool r = QsciScintilla::event(e);
+    if (m_changed || m_pendingPos >= 0) Flush();
+    return r;
+}
+
+bool TxtFile::viewportEvent(QEvent* e) {
+    const bool r = QsciScintilla::viewportEvent(e);
+    if (m_changed || m_pendingPos >= 0) Flush();
+    return r;
+}
+
+void TxtFile::setText(const QString& text) {
+    QsciScintilla::setText(text);
+    Flush();
+}
+void TxtFile::insert(const QString& text) {
+    QsciScintilla::insert(text);
+    Flush();
+}
+void TxtFile::replaceSelectedText(const QString& text) {
+    QsciScintilla::replaceSelectedText(text);
+    Flush();
+}
+void TxtFile::removeSelectedText() {
+    QsciScintilla::removeSelectedText();
+    Flush();
+}
+void TxtFile::undo() {
+    QsciScintilla::undo();
+    Flush();
+}
+void TxtFile::redo() {
+    QsciScintilla::redo();
+    Flush();
+}
+void TxtFile::paste() {
+    QsciScintilla::paste();
+    Flush();
+}
+void TxtFile::cut() {
+    QsciScintilla::cut();
+    Flush();
+}
+void TxtFile::clear() {
+    QsciScintilla::clear();
+    Flush();
 }
 
 } // namespace tf

@@ -9,9 +9,9 @@
 
 #include "core/engine/textcodec.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QHash>
 #include <QVector>
+#include <Qsci/qsciscintilla.h>
 
 namespace tf {
 
@@ -24,7 +24,7 @@ struct ColorSpan {
 
 class TxtFile : public QsciScintilla {
     Q_OBJECT
-public:
+  public:
     explicit TxtFile(QWidget* parent = nullptr);
 
     // Find options (combine).
@@ -92,11 +92,40 @@ public:
     static QColor ToQColor(quint32 c);
     static quint32 FromQColor(const QColor& c);
 
-Q_SIGNALS:
+    bool IsEmpty() const;
+
+    // Text changes are reported after the operation that made them: at the end of
+    // every event the editor handles, after each editing call of this class, or at
+    // the latest from the event loop. Code that edits through SendScintilla directly
+    // calls Flush() right after, before it sets colours of its own.
+    void Flush();
+
+    // Colours are not part of undo history. A caller that replaces a stretch of text
+    // whose colours it wants back when undo or redo puts that stretch back in again
+    // gives them here (document byte position and one style byte per text byte).
+    void RememberStylesForUndo(long bytePos, const QByteArray& styles);
+
+    // Editing calls that report their change at once.
+    void setText(const QString& text) override;
+    void insert(const QString& text) override;
+    void replaceSelectedText(const QString& text) override;
+    void removeSelectedText() override;
+    void undo() override;
+    void redo() override;
+    void paste() override;
+    void cut() override;
+    void clear() override;
+
+  Q_SIGNALS:
     // The text changed (insertions and deletions only, never colouring).
     void Changed();
 
-private:
+  protected:
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+
+  private:
+    void applyPendingStyle();
     int styleFor(quint32 color);
     void applyStyleLook(int style, quint32 color);
     void onModified(int pos, int mtype, const char* text, int length, int added, int line,
@@ -112,6 +141,14 @@ private:
     int m_typingStyle = 0;
     long m_typingBytePos = -1; // where the typing colour applies (caret when it was set)
     bool m_redraw = true;
+    // An insertion whose typing colour is applied once it has completed.
+    long m_pendingPos = -1;
+    long m_pendingLength = 0;
+    int m_pendingStyle = 0;
+    bool m_changed = false;
+    bool m_flushQueued = false;
+    bool m_pendingUndoRedo = false;
+    QList<QPair<long, QByteArray>> m_undoStyles;
     FileFormat m_format;
 };
 

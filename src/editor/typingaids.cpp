@@ -285,6 +285,7 @@ void TypingAids::removeIndent() {
     ed->beginUndoAction();
     ed->SendScintilla(Sci::SCI_SETTARGETRANGE, a - n, a);
     ed->SendScintilla(Sci::SCI_REPLACETARGET, 0UL, "");
+    ed->Flush();
     ed->endUndoAction();
 }
 

@@ -242,6 +242,15 @@ class TstFrmFind : public QObject {
         QCOMPARE(f->ed->CharColor(5), quint32(255));
         QCOMPARE(f->ed->CharColor(8), quint32(255));
         QCOMPARE(f->ed->CharColor(10), Plain);
+        // Undo and redo bring back the colours with the text.
+        f->ed->undo();
+        QCOMPARE(f->ed->Text(), QString("<b>x</b> x"));
+        QCOMPARE(f->ed->CharColor(0), Other);
+        QCOMPARE(f->ed->CharColor(4), quint32(255));
+        QCOMPARE(f->ed->CharColor(3), Plain);
+        f->ed->redo();
+        QCOMPARE(f->ed->CharColor(5), quint32(255));
+        QCOMPARE(f->ed->CharColor(10), Plain);
     }
 
     void commandShowsTheDialogModallyAndCancelReturnsFocus() {
