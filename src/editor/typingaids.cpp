@@ -117,8 +117,11 @@ bool TypingAids::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride: {
         // Keys the editor handles itself even when a window shortcut uses them.
         auto* k = static_cast<QKeyEvent*>(event);
+        // Ctrl+I has the Tab's character code but is the italics shortcut: only the
+        // Tab key itself stays with the editor.
         const int code = charCodeOf(k);
-        if (code == KeyCtrlV || code == KeyCtrlQ || code == KeyTab || isShiftTab(k)) {
+        const bool tabKey = code == KeyTab && k->key() == Qt::Key_Tab;
+        if (code == KeyCtrlV || code == KeyCtrlQ || tabKey || isShiftTab(k)) {
             event->accept();
             return true;
         }

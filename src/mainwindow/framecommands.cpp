@@ -1,6 +1,7 @@
 // The commands the main window performs itself: window arrangement, the View
 // toggles, the clipboard commands, recent files, properties, help, the online items,
 // the colouring switch and the toolbar pop-up menu.
+#include "core/api.h"
 #include "core/commondialog.h"
 #include "core/documents.h"
 #include "core/engine/appglobals.h"
@@ -11,7 +12,6 @@
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
-#include "core/api.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/mditagforge.h"
 #include "mainwindow/netcheck.h"
@@ -27,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace tf {
@@ -74,6 +75,30 @@ void tile(bool horizontally) {
             const int w = r.width() / n;
             sub->setGeometry(i * w, 0, i == n - 1 ? r.width() - i * w : w, r.height());
         }
+    }
+}
+
+// Staggered windows, each one title bar lower and to the right of the one beneath it,
+// sized so that the last one still fits the area (never less than half of it).
+void cascade() {
+    QMdiArea* area = frame()->mdiArea();
+    QList<QMdiSubWindow*> subs;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
+        if (!sub->isMinimized() && sub->isVisible()) subs << sub;
+    if (subs.isEmpty()) return;
+    const QRect r = area->viewport()->rect();
+    const int step =
+        qMax(16, subs[0]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, subs[0]) + 4);
+    const int n = subs.size();
+    const int w = qMax(r.width() / 2, r.width() - step * (n - 1));
+    const int h = qMax(r.height() / 2, r.height() - step * (n - 1));
+    const int room = qMax(1, qMin(r.width() - w, r.height() - h) / step + 1);
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* sub = subs[i]; // from the bottom up: the active window ends on top
+        sub->showNormal();
+        const int k = i % room;
+        sub->setGeometry(k * step, k * step, w, h);
+        sub->raise();
     }
 }
 
@@ -213,7 +238,7 @@ void changeToolbarFromMenu() {
     dlg->open();
 }
 
-CommandRegistrar regCascade("mnuCascadeItem", [] { frame()->mdiArea()->cascadeSubWindows(); });
+CommandRegistrar regCascade("mnuCascadeItem", [] { cascade(); });
 CommandRegistrar regTileH("mnuTileHorizontalItem", [] { tile(true); });
 CommandRegistrar regTileV("mnuTileVerticalItem", [] { tile(false); });
 CommandRegistrar regArrange("mnuArrangeIconsItem", [] {});

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 
 namespace tf {
 
@@ -36,7 +38,17 @@ void frmWallpaper::FitToArea() {
 }
 
 bool frmWallpaper::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_area->viewport() && e->type() == QEvent::Resize) FitToArea();
+    if (watched == m_area->viewport()) {
+        if (e->type() == QEvent::Resize) FitToArea();
+        // A document window that is minimised lowers itself among the area's children:
+        // the backdrop goes back beneath it, so its icon stays in sight.
+        if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished)
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child()))
+                sub->installEventFilter(this);
+    } else if (e->type() == QEvent::WindowStateChange && qobject_cast<QMdiSubWindow*>(watched)) {
+        lower();
+        QTimer::singleShot(0, this, [this] { lower(); });
+    }
     return QWidget::eventFilter(watched, e);
 }
 

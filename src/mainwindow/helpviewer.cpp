@@ -1,12 +1,14 @@
 #include "mainwindow/helpviewer.h"
 
 #include "core/engine/appglobals.h"
+#include "mainwindow/mditagforge.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -45,6 +47,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
     connect(contents, &QPushButton::clicked, this, [this] { ShowPage(HelpFile); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void HelpViewer::ShowPage(const QString& file) {
@@ -68,6 +72,9 @@ HelpViewer* TheHelpViewer(bool create) {
     if (!g_viewer && create) {
         g_viewer = new HelpViewer;
         g_viewer->setAttribute(Qt::WA_DeleteOnClose);
+        // Opens over the middle of the main window rather than in a screen corner.
+        if (MDITagforge* main = MDITagforge::instance(); main && main->isVisible())
+            g_viewer->move(main->geometry().center() - g_viewer->rect().center());
     }
     return g_viewer;
 }

@@ -7,6 +7,7 @@
 #include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
+#include "core/msgbox.h"
 #include "core/startup.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
@@ -50,13 +51,37 @@ const char* const kUnavailableProp = "tfUnavailable";
 
 // Runs a command as an event handler does: a cancelled common dialog ends it quietly,
 // any other failure goes to the failure report.
-void runGuarded(const QString& command) {
+// Where a command ran from decides what running out of memory says.
+enum class OnMemory { Report, EditMenu, StandardBar };
+
+void runGuarded(const QString& command, OnMemory onMemory = OnMemory::Report) {
+    const auto outOfMemory = [&] {
+        if (onMemory == OnMemory::EditMenu)
+            MsgBox(QString("You do not have enough memory to complete this operation.") +
+                       "  Close open programs to increase memory.",
+                   Msg::OKOnly | Msg::Critical, "Out of Memory");
+        else if (onMemory == OnMemory::StandardBar)
+            MsgBox(QString("Sorry, you do not have enough available memory") + "\r\n" +
+                       "to complete this operation.",
+                   Msg::OKOnly | Msg::Critical, "Insufficient Memory");
+        else
+            ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), command);
+    };
     try {
         RunCommand(command);
     } catch (const Failure& f) {
         if (f.number == Err::CancelError) return;
+        if (f.number == Err::OutOfMemory) return outOfMemory();
         ReportError(f.number, f.description, command);
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
     }
+}
+
+OnMemory memoryRuleOf(const QString& item) {
+    static const QStringList clipboardItems = {"mnuCopyItem",  "mnuCutItem",  "mnuPasteItem",
+                                               "mnuCopy2Item", "mnuCut2Item", "mnuPaste2Item"};
+    return clipboardItems.contains(item) ? OnMemory::EditMenu : OnMemory::Report;
 }
 
 bool commandAvailable(const ActionDef& d) {
@@ -75,13 +100,21 @@ void markUnavailable(QAction* a, bool unavailable) {
     const bool marked = a->property(kUnavailableProp).toBool();
     if (unavailable) {
         if (!marked) a->setProperty("tfToolTip", a->toolTip());
+        if (!a->property("tfGuarded").toBool()) {
+            // Rules that enable an item by the document's state (a page with text enables
+            // Print...) must not wake a command that is not there.
+            a->setProperty("tfGuarded", true);
+            QObject::connect(a, &QAction::enabledChanged, a, [a](bool on) {
+                if (on && a->property(kUnavailableProp).toBool()) a->setEnabled(false);
+            });
+        }
+        a->setProperty(kUnavailableProp, true);
         a->setEnabled(false);
         a->setToolTip(kUnavailable);
-        a->setProperty(kUnavailableProp, true);
     } else if (marked) {
+        a->setProperty(kUnavailableProp, false);
         a->setEnabled(true);
         a->setToolTip(a->property("tfToolTip").toString());
-        a->setProperty(kUnavailableProp, false);
     }
 }
 } // namespace
@@ -175,7 +208,7 @@ QAction* MDITagforge::createAction(const ActionDef& d) {
     connect(a, &QAction::triggered, this, [a, name, command] {
         // The command owns the check mark of a toggle: undo the automatic flip.
         if (a->isCheckable()) a->setChecked(!a->isChecked());
-        runGuarded(HasCommand(name) ? name : command);
+        runGuarded(HasCommand(name) ? name : command, memoryRuleOf(name));
     });
     connect(a, &QAction::hovered, this, [this, a] {
         if (a->property(kUnavailableProp).toBool()) setPanelText(1, kUnavailable);
@@ -417,7 +450,8 @@ void MDITagforge::onToolbarTriggered(QToolBar* bar, QAction* a) {
     if (editor && !QApplication::focusWidget()) editor->setFocus();
     const bool mainBar = bar->objectName() == "ToolbarMain";
     if (mainBar) QApplication::setOverrideCursor(Qt::WaitCursor);
-    runGuarded(d->commandName());
+    runGuarded(d->commandName(),
+               bar->objectName() == "ToolbarStandard" ? OnMemory::StandardBar : OnMemory::Report);
     if (mainBar) QApplication::restoreOverrideCursor();
     if (bar->objectName() == "ToolbarTags" && d->name != "QuickColor")
         if (TxtFile* e = ActiveEditor()) e->setFocus();
@@ -575,11 +609,16 @@ bool MDITagforge::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (QGuiApplication::platformName() == "xcb" && k->nativeModifiers() != 0) {
-            // X11 reports the lock state in the event's modifier mask (the Lock bit);
-            // for the Caps Lock key itself only the release carries the new state.
-            if (k->key() != Qt::Key_CapsLock || e->type() == QEvent::KeyRelease)
-                SetCapsLock(k->nativeModifiers() & 0x2);
+        if (QGuiApplication::platformName() == "xcb" && k->nativeScanCode() != 0) {
+            // X11 reports the lock state in the event's modifier mask (the Lock bit) as it
+            // was before the event: any other key gives the state as it is, the Caps Lock
+            // key's press gives the state it leaves (the release still shows the old lock
+            // when the key switches it off).
+            const bool lock = k->nativeModifiers() & 0x2;
+            if (k->key() != Qt::Key_CapsLock)
+                SetCapsLock(lock);
+            else if (e->type() == QEvent::KeyPress && !k->isAutoRepeat())
+                SetCapsLock(!lock);
         } else if (k->key() == Qt::Key_CapsLock && e->type() == QEvent::KeyPress &&
                    !k->isAutoRepeat()) {
             // Elsewhere: follow the key itself, once per key press (the filter sees an

@@ -1,9 +1,9 @@
 #include "tagmanager/frmattrvalues.h"
 
 #include "core/engine/settingsstore.h"
+#include "editor/engine/colornames.h"
 #include "editor/insertion.h"
 #include "mainwindow/mditagforge.h"
-#include "editor/engine/colornames.h"
 #include "tagmanager/engine/tagmanagerinsert.h"
 
 #include <QApplication>
@@ -15,8 +15,8 @@ namespace tf {
 frmAttrValues::frmAttrValues(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAttrValues");
     setWindowTitle("Choose a value");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     resize(2150 / 15, 1860 / 15);
 
@@ -93,8 +93,8 @@ void frmAttrValues::choose(QListWidget* list) {
         m_chosen = item->text();
     } else {
         const QString name = item->text().trimmed();
-        m_chosen = ReadSetting("Options", "HexColors", "1") == "1" ? ColorNameToHex(name)
-                                                                   : name.toLower();
+        m_chosen =
+            ReadSetting("Options", "HexColors", "1") == "1" ? ColorNameToHex(name) : name.toLower();
     }
     accept();
 }

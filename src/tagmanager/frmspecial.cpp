@@ -46,8 +46,9 @@ QPointer<frmSpecial> g_window;
 } // namespace
 
 frmSpecial::frmSpecial(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmSpecial");
     setWindowTitle("Special Characters");
     setModal(false);
@@ -86,7 +87,11 @@ QString frmSpecial::TextFor(int index) const {
 void frmSpecial::click(int index) {
     try {
         InsertAtCaret(TextFor(index));
-        if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+        // The editor takes the keyboard again, so typing goes on after each character.
+        if (TxtFile* ed = ActiveEditor()) {
+            ed->activateWindow();
+            ed->setFocus();
+        }
     } catch (const Failure& f) {
         ReportError(f.number, f.description, "frmSpecial.btnSp_Click");
     }

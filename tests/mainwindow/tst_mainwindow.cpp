@@ -210,6 +210,10 @@ class TestMainWindow : public QObject {
             QCOMPARE(a->isEnabled(), performed);
             if (!performed) QCOMPARE(a->toolTip(), QString("Not available yet"));
         }
+        // A page with text enables Print only when somebody prints.
+        ed->SetText("<p>text</p>");
+        frame->button("Print")->setEnabled(true);
+        QCOMPARE(frame->button("Print")->isEnabled(), HasCommand("mnuPrintItem"));
         // Two documents with a saved name: everything on.
         frmTemplate* w = ActiveDocumentWindow();
         w->SetCaption("page.html");
@@ -476,9 +480,21 @@ class TestMainWindow : public QObject {
         RunCommand("mnuTileHorizontalItem");
         QCOMPARE(subs[0]->geometry().left(), subs[1]->geometry().left());
         QVERIFY(subs[0]->geometry().top() != subs[1]->geometry().top());
+        // Cascaded windows are staggered and big enough to work in.
+        RunCommand("mnuCascadeItem");
+        const QSize area = frame->mdiArea()->viewport()->size();
+        for (QMdiSubWindow* s : subs)
+            QVERIFY(s->width() >= area.width() / 2 && s->height() >= area.height() / 2);
+        QVERIFY(subs[0]->geometry().topLeft() != subs[1]->geometry().topLeft());
+        QVERIFY(frame->mdiArea()->viewport()->rect().contains(subs[0]->geometry()));
         RunCommand("mnuMinimizeAllItem");
         QVERIFY(subs[0]->isMinimized() && subs[1]->isMinimized());
         QVERIFY(frame->Wallpaper()->isVisible());
+        // Every minimised window stays in sight above the backdrop.
+        QCoreApplication::processEvents();
+        const QObjectList stack = frame->mdiArea()->viewport()->children();
+        for (QMdiSubWindow* s : subs)
+            QVERIFY(stack.indexOf(s) > stack.indexOf(frame->Wallpaper()));
         RunCommand("mnuMaximizeAllItem");
         // The area shows one maximised window at a time (switching keeps the state).
         QVERIFY(!subs[0]->isMinimized() && !subs[1]->isMinimized());
@@ -528,6 +544,29 @@ class TestMainWindow : public QObject {
         QTest::keyClick(ed, Qt::Key_Insert);
         QVERIFY(panel(3)->isEnabled());
         QCOMPARE(panel(2)->text(), QString("CAPS"));
+    }
+
+    // Kept last: it replaces two clipboard handlers for the rest of the run.
+    void outOfMemoryOnTheClipboard() {
+        frame->show();
+        NewDocument();
+        RegisterCommand("mnuCut2Item", [] { throw std::bad_alloc(); });
+        frame->action("mnuCut2Item")->setEnabled(true);
+        frame->action("mnuCut2Item")->trigger();
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->messages[0].title, QString("Out of Memory"));
+        QCOMPARE(env->messages[0].text,
+                 QString("You do not have enough memory to complete this operation.  Close "
+                         "open programs to increase memory."));
+        QCOMPARE(env->messages[0].icon(), int(Msg::Critical));
+        RegisterCommand("Copy", [] { throw std::bad_alloc(); });
+        QAction* copy = frame->button("Copy");
+        copy->setEnabled(true);
+        QTest::mouseClick(frame->toolbar("ToolbarStandard")->widgetForAction(copy), Qt::LeftButton);
+        QCOMPARE(env->messages.size(), 2);
+        QCOMPARE(env->messages[1].title, QString("Insufficient Memory"));
+        QCOMPARE(env->messages[1].text, QString("Sorry, you do not have enough available memory"
+                                                "\r\nto complete this operation."));
     }
 };
 

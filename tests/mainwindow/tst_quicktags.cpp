@@ -312,6 +312,25 @@ class TstQuickTags : public QObject {
         QVERIFY(env->messages.isEmpty());
     }
 
+    // The window's keys reach the commands while the editor has the focus; Ctrl+I
+    // shares the Tab's character code and must still mean italics.
+    void shortcutsWorkFromTheEditor() {
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        ed->setFocus();
+        QTest::keyClick(ed, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(ed->Text(), QString("<i></i>"));
+        QCOMPARE(ed->SelStart(), 3);
+        QTest::keyClick(ed, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(ed, Qt::Key_F5);
+        QCOMPARE(ed->Text(), "<i><b><a href=" + Q + "http://www." + Q + "></a></b></i>");
+        ed->SetText("");
+        QTest::keyClick(ed, Qt::Key_Tab);
+        QVERIFY(!ed->Text().isEmpty());
+        QVERIFY(!ed->Text().contains('<'));
+    }
+
   private:
     std::unique_ptr<test::TestEnv> env;
     std::unique_ptr<MDITagforge> frame;

@@ -228,6 +228,16 @@ class TstTagManagerUi : public QObject {
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(sp->btnSp[5], &enter);
         QCOMPARE(frame->panelText(1), QString("Insert the cent character."));
+
+        // A click in the tool window hands the keyboard back to the editor, so the
+        // user types on after each character.
+        frame->show();
+        sp->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sp));
+        QTest::mouseClick(sp->btnSp[13], Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), ed->window());
+        QVERIFY(ed->hasFocus());
+        QVERIFY(sp->isVisible());
     }
 
   private:
