@@ -48,7 +48,7 @@ QPointer<frmSpecial> g_window;
 frmSpecial::frmSpecial(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::MSWindowsFixedSizeDialogHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName("frmSpecial");
     setWindowTitle("Special Characters");
     setModal(false);

@@ -233,7 +233,7 @@ class TstTagManagerUi : public QObject {
         // user types on after each character.
         frame->show();
         sp->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(sp));
+        QCoreApplication::processEvents();
         QTest::mouseClick(sp->btnSp[13], Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), ed->window());
         QVERIFY(ed->hasFocus());
