@@ -494,7 +494,9 @@ void MDITagforge::buildLeftPane() {
     m_tabs->setObjectName("SSTabFileManager");
     m_tabs->addTab(createTagsTab(), "Tags");
     m_tabs->addTab(createFilesTab(), "Files");
+    // The file manager pane comes later: its tab is there, disabled, and says so.
     m_tabs->setTabEnabled(1, false);
+    m_tabs->setTabToolTip(1, kUnavailable);
     m_leftPane->setWidget(m_tabs);
     m_leftPane->setMinimumWidth(150);
     addDockWidget(Qt::LeftDockWidgetArea, m_leftPane);

@@ -4,6 +4,7 @@
 #include "core/docfixture.h"
 
 #include "core/msgbox.h"
+#include "mainwindow/commandregistry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,6 +34,13 @@ void drop(frmTemplate* w, const QString& path) {
 class TstFrmTemplate : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The frame keeps a command nobody performs disabled; stand-ins for printing and the
+    // options window let the document's own rules about them show.
+    void initTestCase() {
+        for (const char* id : {"mnuPrintItem", "mnuPrintSetupItem", "mnuOptionsItem"})
+            if (!HasCommand(id)) RegisterCommand(id, [] {});
+    }
+
     void closeAsksToSaveChanges_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("fileAnswer");
