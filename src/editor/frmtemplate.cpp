@@ -173,6 +173,7 @@ void frmTemplate::Activate() {
     if (MDITagforge* m = frame()) {
         for (const char* name : {"ToolbarStandard", "ToolbarMain", "ToolbarTags"})
             m->toolbar(name)->setEnabled(true);
+        m->action("mnuSaveItem")->setEnabled(true); // Ctrl+S works in every document
     }
     setFrameWidgetEnabled("TreeViewTags", true);
     ActiveDocument = Slot();

@@ -7,8 +7,10 @@
 #include "core/msgbox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QtTest>
 
 using namespace tf;
@@ -297,6 +299,56 @@ class TstDocuments : public QObject {
         NewFromTemplate(true);
         QCOMPARE(OpenDocumentCount, 2);
         QVERIFY(fx.env.lastMessage().contains("\"gone.html\""));
+    }
+
+    void theFrameCaptionNamesTheActiveDocumentOnce() {
+        DocFixture fx;
+        const QString base = "XKR Web_Tagforge " + VersionText();
+        // As at start: the documents open before the frame is shown.
+        fx.main->hide();
+        OpenFirstDocument();
+        NewFromTemplate(true);
+        fx.main->show();
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled2]");
+        NewDocument();
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled3]");
+        LoadIntoEditor(fx.writeFile("page.html", "<p>a</p>"));
+        QCOMPARE(fx.main->windowTitle(), base + " - [page.html]");
+        fx.env.fileAnswers = {fx.path("renamed.html")};
+        SaveAsRequested = true;
+        SaveDocument();
+        QCOMPARE(fx.main->windowTitle(), base + " - [renamed.html]");
+    }
+
+    void ctrlSSavesWhateverTheFileMenuShowedLast() {
+        DocFixture fx;
+        fx.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.main.get()));
+        frmTemplate* first = OpenFirstDocument();
+        // The File menu shows Save disabled for the untitled document...
+        fx.main->PrepareMenu("mnuFile");
+        QVERIFY(!fx.main->action("mnuSaveItem")->isEnabled());
+        emit fx.main->menu("mnuFile")->aboutToHide();
+        // ...but the key still saves it, asking for a name.
+        first->txtFile->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->txtFile));
+        QTest::keyClicks(first->txtFile, "new");
+        fx.env.fileAnswers = {fx.path("first.html")};
+        QTest::keyClick(first->txtFile, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(DocFixture::readBytes(fx.path("first.html")), QByteArray("new"));
+
+        // A file opened after the menu showed an untitled document saves with the key.
+        NewDocument();
+        fx.main->PrepareMenu("mnuFile");
+        const QString path = fx.writeFile("page.html", "<p>a</p>");
+        frmTemplate* w = LoadIntoEditor(path);
+        w->txtFile->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFile));
+        w->txtFile->SetSelStart(0);
+        QTest::keyClicks(w->txtFile, "X");
+        QTest::keyClick(w->txtFile, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(DocFixture::readBytes(path), QByteArray("X<p>a</p>"));
+        QVERIFY(!SlotRecord(w->Slot())->modified);
     }
 };
 
