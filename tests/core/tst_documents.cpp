@@ -172,6 +172,12 @@ class TstDocuments : public QObject {
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QVERIFY(rtf.contains("bold"));
         QCOMPARE(ActiveDocumentWindow()->FullPath(), lower);
+        // The page takes the editor's background so that its white text stays readable;
+        // a lone CR still ends a line.
+        QVERIFY(rtf.contains("{\\sn fillColor}{\\sv " +
+                             QByteArray::number(ActiveEditor()->BackColor()) + "}"));
+        ActiveEditor()->SetText("a\rb");
+        QVERIFY(ActiveEditor()->ToRtf().contains("a\\par\nb"));
     }
 
     void roundTripsKeepEncodingAndLineEnds_data() {
