@@ -135,6 +135,10 @@ void hookMdiArea(QMdiArea* area) {
         QObject::connect(frame, &QWidget::windowTitleChanged, area, [frame](const QString& title) {
             const QString base = QString("XKR ") + AppTitle + " " + VersionText();
             if (!title.startsWith(base + " - [")) return;
+            if (!AnyDocumentOpen()) {
+                frame->setWindowTitle(base);
+                return;
+            }
             QString rest = title.mid(base.size());
             for (bool again = true; again;) {
                 again = false;

@@ -82,6 +82,7 @@ void showNoDocumentState() {
         setButtonEnabled(key, false);
     setTagManagerEnabled(false);
     m->setPanelText(4, QString());
+    m->setWindowTitle(QString("XKR ") + AppTitle + " " + VersionText());
     LayOutLeftPane();
     ShowHint(QString());
     AllDocumentsClosed = true;

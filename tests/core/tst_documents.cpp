@@ -324,6 +324,13 @@ class TstDocuments : public QObject {
         SaveAsRequested = true;
         SaveDocument();
         QCOMPARE(fx.main->windowTitle(), base + " - [renamed.html]");
+        // With no document left the frame shows its own caption.
+        for (int slot = 1; slot <= SlotCount(); ++slot)
+            SlotRecord(slot)->modified = false;
+        fx.main->action("mnuCloseAllItem")->setEnabled(true);
+        fx.main->action("mnuCloseAllItem")->trigger();
+        QCOMPARE(OpenDocumentCount, 0);
+        QCOMPARE(fx.main->windowTitle(), base);
     }
 
     void ctrlSSavesWhateverTheFileMenuShowedLast() {
