@@ -422,6 +422,11 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
             return nullptr;
         }
     }
+    // Every way of opening a file (recent files, dropped files, start-up) keeps the limit.
+    if (OpenDocumentCount >= MaxOpenDocuments) {
+        showLimitMessage();
+        return nullptr;
+    }
     LastFilePath = path;
     DecodedText content;
     QString reason;

@@ -56,6 +56,11 @@ class TstDocuments : public QObject {
         QCOMPARE(fx.env.messages.size(), 2);
         QVERIFY(fx.env.dialogs.isEmpty());
         QCOMPARE(OpenDocumentCount, 50);
+        // A recent or dropped file is refused as well.
+        QVERIFY(!LoadIntoEditor(fx.writeFile("more.html", "<p>")));
+        QCOMPARE(fx.env.messages.size(), 3);
+        QCOMPARE(fx.env.lastMessage(), QString("Please limit yourself to 50 open documents."));
+        QCOMPARE(OpenDocumentCount, 50);
 
         QVERIFY(DocumentWindow(7)->CloseWindow());
         QVERIFY(fx.main->action("mnuNewBlankItem")->isEnabled());
