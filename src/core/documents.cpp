@@ -91,6 +91,11 @@ bool readDocumentFile(const QString& path, DecodedText& out, QString& reason) {
         return false;
     }
     out = DecodeFileBytes(bytes);
+    // The editor's text ends at a NUL character: such a file would be cut short on saving.
+    if (out.text.contains(QChar(0))) {
+        reason = QStringLiteral("The file holds binary data (NUL characters), not text.");
+        return false;
+    }
     return true;
 }
 

@@ -199,6 +199,12 @@ class TstDocuments : public QObject {
             << QByteArray("Xcaf\xE9 \x80 na\xEFve\r\n");
         QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\n") << QString::fromUtf8("café\r\n")
                                << QByteArray("Xcaf\xC3\xA9\n");
+        QTest::newRow("UTF-16 LE")
+            << QByteArray("\xFF\xFE<\0p\0>\0\xE9\0\n\0", 12) << QString::fromUtf8("<p>é\r\n")
+            << QByteArray("\xFF\xFEX\0<\0p\0>\0\xE9\0\n\0", 14);
+        QTest::newRow("UTF-16 BE")
+            << QByteArray("\xFE\xFF\0<\0p\0>\x20\xAC", 10) << QString::fromUtf8("<p>€")
+            << QByteArray("\xFE\xFF\0X\0<\0p\0>\x20\xAC", 12);
         QTest::newRow("UTF-8 BOM")
             << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\n") << QString::fromUtf8("été\r\n")
             << QByteArray("\xEF\xBB\xBFX\xC3\xA9t\xC3\xA9\r\n");
@@ -237,12 +243,15 @@ class TstDocuments : public QObject {
                                 << "The name is a folder, not a file.";
         QTest::newRow("no permission") << "locked.html"
                                        << "Permission denied.";
+        QTest::newRow("binary") << "binary.html"
+                                << "The file holds binary data (NUL characters), not text.";
     }
     void failedOpensKeepEverything() {
         QFETCH(QString, what);
         QFETCH(QString, reason);
         DocFixture fx;
         QDir(fx.env.dir()).mkpath("afolder");
+        fx.writeFile("binary.html", QByteArray("<p>a\0b</p>", 10));
         const QString locked = fx.writeFile("locked.html", "secret");
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
         if (what == "locked.html" && QFileInfo(locked).isReadable())
