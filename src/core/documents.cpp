@@ -91,6 +91,11 @@ bool readDocumentFile(const QString& path, DecodedText& out, QString& reason) {
         return false;
     }
     out = DecodeFileBytes(bytes);
+    // The editor's text ends at a NUL character: such a file would be cut short on saving.
+    if (out.text.contains(QChar(0))) {
+        reason = QStringLiteral("The file holds binary data (NUL characters), not text.");
+        return false;
+    }
     return true;
 }
 
@@ -128,6 +133,32 @@ bool optionOn(const char* key, const char* def = "1") {
 void hookMdiArea(QMdiArea* area) {
     if (area->property("tfDocumentsHooked").toBool()) return;
     area->setProperty("tfDocumentsHooked", true);
+    // A maximised document adds " - [caption]" to the frame's caption it found when first
+    // shown; one shown while another was maximised may have found that one's too. The
+    // frame keeps the last document caption only.
+    if (QWidget* frame = area->window()) {
+        QObject::connect(frame, &QWidget::windowTitleChanged, area, [frame](const QString& title) {
+            const QString base = QString("XKR ") + AppTitle + " " + VersionText();
+            if (!title.startsWith(base + " - [")) return;
+            if (!AnyDocumentOpen()) {
+                frame->setWindowTitle(base);
+                return;
+            }
+            QString rest = title.mid(base.size());
+            for (bool again = true; again;) {
+                again = false;
+                for (int slot = 1; slot <= SlotCount() && !again; ++slot) {
+                    frmTemplate* w = DocumentWindow(slot);
+                    const QString own = w ? " - [" + w->Caption() + "]" : QString();
+                    if (w && rest.startsWith(own) && rest.mid(own.size()).startsWith(" - [")) {
+                        rest = rest.mid(own.size());
+                        again = true;
+                    }
+                }
+            }
+            if (base + rest != title) frame->setWindowTitle(base + rest);
+        });
+    }
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
         auto* w = sub ? qobject_cast<frmTemplate*>(sub->widget()) : nullptr;
         if (!w) return;
@@ -395,6 +426,11 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
             focusActiveEditor();
             return nullptr;
         }
+    }
+    // Every way of opening a file (recent files, dropped files, start-up) keeps the limit.
+    if (OpenDocumentCount >= MaxOpenDocuments) {
+        showLimitMessage();
+        return nullptr;
     }
     LastFilePath = path;
     DecodedText content;

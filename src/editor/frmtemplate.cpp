@@ -82,6 +82,7 @@ void showNoDocumentState() {
         setButtonEnabled(key, false);
     setTagManagerEnabled(false);
     m->setPanelText(4, QString());
+    m->setWindowTitle(QString("XKR ") + AppTitle + " " + VersionText());
     LayOutLeftPane();
     ShowHint(QString());
     AllDocumentsClosed = true;
@@ -173,6 +174,7 @@ void frmTemplate::Activate() {
     if (MDITagforge* m = frame()) {
         for (const char* name : {"ToolbarStandard", "ToolbarMain", "ToolbarTags"})
             m->toolbar(name)->setEnabled(true);
+        m->action("mnuSaveItem")->setEnabled(true); // Ctrl+S works in every document
     }
     setFrameWidgetEnabled("TreeViewTags", true);
     ActiveDocument = Slot();

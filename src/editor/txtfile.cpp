@@ -462,6 +462,8 @@ QString TxtFile::ToRtf() const {
         const char16_t u = c.unicode();
         if (u == '\r') {
             byte += 1;
+            // A lone CR ends a line as well.
+            if (i + 1 >= t.size() || t[i + 1] != '\n') body += "\\par\n";
             continue;
         }
         if (u == '\n')
@@ -488,7 +490,10 @@ QString TxtFile::ToRtf() const {
                     .arg(col & 0xFF)
                     .arg((col >> 8) & 0xFF)
                     .arg((col >> 16) & 0xFF);
-    head += "}\n\\f0\\fs" + QString::number(std::max(1, m_font.pointSize()) * 2) + ' ';
+    // The editor's background as the page colour, so that light text stays readable.
+    head += "}\n{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv " +
+            QString::number(m_back) + "}}}}}\\viewbksp1\n\\f0\\fs" +
+            QString::number(std::max(1, m_font.pointSize()) * 2) + ' ';
     return head + body + "}\n";
 }
 

@@ -244,6 +244,15 @@ void MDITagforge::buildMenus() {
                 else
                     applyAvailability(m);
             });
+            if (name == "mnuFile")
+                connect(m, &QMenu::aboutToHide, this, [this] {
+                    // The open menu shows Save disabled for a document never saved;
+                    // outside it Ctrl+S saves (asking for a name when needed) whenever
+                    // a document window is active.
+                    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+                    action("mnuSaveItem")
+                        ->setEnabled(sub && qobject_cast<frmTemplate*>(sub->widget()));
+                });
             continue;
         }
         QMenu* parent = m_menus.value(d.parent);

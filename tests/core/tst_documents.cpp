@@ -7,8 +7,10 @@
 #include "core/msgbox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QtTest>
 
 using namespace tf;
@@ -53,6 +55,11 @@ class TstDocuments : public QObject {
         QVERIFY(!OpenWithDialog());
         QCOMPARE(fx.env.messages.size(), 2);
         QVERIFY(fx.env.dialogs.isEmpty());
+        QCOMPARE(OpenDocumentCount, 50);
+        // A recent or dropped file is refused as well.
+        QVERIFY(!LoadIntoEditor(fx.writeFile("more.html", "<p>")));
+        QCOMPARE(fx.env.messages.size(), 3);
+        QCOMPARE(fx.env.lastMessage(), QString("Please limit yourself to 50 open documents."));
         QCOMPARE(OpenDocumentCount, 50);
 
         QVERIFY(DocumentWindow(7)->CloseWindow());
@@ -170,6 +177,12 @@ class TstDocuments : public QObject {
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QVERIFY(rtf.contains("bold"));
         QCOMPARE(ActiveDocumentWindow()->FullPath(), lower);
+        // The page takes the editor's background so that its white text stays readable;
+        // a lone CR still ends a line.
+        QVERIFY(rtf.contains("{\\sn fillColor}{\\sv " +
+                             QByteArray::number(ActiveEditor()->BackColor()) + "}"));
+        ActiveEditor()->SetText("a\rb");
+        QVERIFY(ActiveEditor()->ToRtf().contains("a\\par\nb"));
     }
 
     void roundTripsKeepEncodingAndLineEnds_data() {
@@ -186,6 +199,12 @@ class TstDocuments : public QObject {
             << QByteArray("Xcaf\xE9 \x80 na\xEFve\r\n");
         QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9\n") << QString::fromUtf8("café\r\n")
                                << QByteArray("Xcaf\xC3\xA9\n");
+        QTest::newRow("UTF-16 LE")
+            << QByteArray("\xFF\xFE<\0p\0>\0\xE9\0\n\0", 12) << QString::fromUtf8("<p>é\r\n")
+            << QByteArray("\xFF\xFEX\0<\0p\0>\0\xE9\0\n\0", 14);
+        QTest::newRow("UTF-16 BE")
+            << QByteArray("\xFE\xFF\0<\0p\0>\x20\xAC", 10) << QString::fromUtf8("<p>€")
+            << QByteArray("\xFE\xFF\0X\0<\0p\0>\x20\xAC", 12);
         QTest::newRow("UTF-8 BOM")
             << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\n") << QString::fromUtf8("été\r\n")
             << QByteArray("\xEF\xBB\xBFX\xC3\xA9t\xC3\xA9\r\n");
@@ -224,12 +243,15 @@ class TstDocuments : public QObject {
                                 << "The name is a folder, not a file.";
         QTest::newRow("no permission") << "locked.html"
                                        << "Permission denied.";
+        QTest::newRow("binary") << "binary.html"
+                                << "The file holds binary data (NUL characters), not text.";
     }
     void failedOpensKeepEverything() {
         QFETCH(QString, what);
         QFETCH(QString, reason);
         DocFixture fx;
         QDir(fx.env.dir()).mkpath("afolder");
+        fx.writeFile("binary.html", QByteArray("<p>a\0b</p>", 10));
         const QString locked = fx.writeFile("locked.html", "secret");
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
         if (what == "locked.html" && QFileInfo(locked).isReadable())
@@ -297,6 +319,63 @@ class TstDocuments : public QObject {
         NewFromTemplate(true);
         QCOMPARE(OpenDocumentCount, 2);
         QVERIFY(fx.env.lastMessage().contains("\"gone.html\""));
+    }
+
+    void theFrameCaptionNamesTheActiveDocumentOnce() {
+        DocFixture fx;
+        const QString base = "XKR Web_Tagforge " + VersionText();
+        // As at start: the documents open before the frame is shown.
+        fx.main->hide();
+        OpenFirstDocument();
+        NewFromTemplate(true);
+        fx.main->show();
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled2]");
+        NewDocument();
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled3]");
+        LoadIntoEditor(fx.writeFile("page.html", "<p>a</p>"));
+        QCOMPARE(fx.main->windowTitle(), base + " - [page.html]");
+        fx.env.fileAnswers = {fx.path("renamed.html")};
+        SaveAsRequested = true;
+        SaveDocument();
+        QCOMPARE(fx.main->windowTitle(), base + " - [renamed.html]");
+        // With no document left the frame shows its own caption.
+        for (int slot = 1; slot <= SlotCount(); ++slot)
+            SlotRecord(slot)->modified = false;
+        fx.main->action("mnuCloseAllItem")->setEnabled(true);
+        fx.main->action("mnuCloseAllItem")->trigger();
+        QCOMPARE(OpenDocumentCount, 0);
+        QCOMPARE(fx.main->windowTitle(), base);
+    }
+
+    void ctrlSSavesWhateverTheFileMenuShowedLast() {
+        DocFixture fx;
+        fx.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.main.get()));
+        frmTemplate* first = OpenFirstDocument();
+        // The File menu shows Save disabled for the untitled document...
+        fx.main->PrepareMenu("mnuFile");
+        QVERIFY(!fx.main->action("mnuSaveItem")->isEnabled());
+        emit fx.main->menu("mnuFile")->aboutToHide();
+        // ...but the key still saves it, asking for a name.
+        first->txtFile->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first->txtFile));
+        QTest::keyClicks(first->txtFile, "new");
+        fx.env.fileAnswers = {fx.path("first.html")};
+        QTest::keyClick(first->txtFile, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(DocFixture::readBytes(fx.path("first.html")), QByteArray("new"));
+
+        // A file opened after the menu showed an untitled document saves with the key.
+        NewDocument();
+        fx.main->PrepareMenu("mnuFile");
+        const QString path = fx.writeFile("page.html", "<p>a</p>");
+        frmTemplate* w = LoadIntoEditor(path);
+        w->txtFile->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFile));
+        w->txtFile->SetSelStart(0);
+        QTest::keyClicks(w->txtFile, "X");
+        QTest::keyClick(w->txtFile, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(DocFixture::readBytes(path), QByteArray("X<p>a</p>"));
+        QVERIFY(!SlotRecord(w->Slot())->modified);
     }
 };
 

@@ -108,7 +108,9 @@ LineEndStyle DetectLineEnds(const QString& text) {
 
 QString ConvertLineEnds(const QString& text, LineEndStyle style) {
     if (style == LineEndStyle::Mixed) return text;
-    const QString eol = style == LineEndStyle::CrLf ? "\r\n" : style == LineEndStyle::Lf ? "\n" : "\r";
+    const QString eol = style == LineEndStyle::CrLf ? "\r\n"
+                        : style == LineEndStyle::Lf ? "\n"
+                                                    : "\r";
     QString out;
     out.reserve(text.size() + text.size() / 20);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -128,7 +130,16 @@ QString ConvertLineEnds(const QString& text, LineEndStyle style) {
 DecodedText DecodeFileBytes(const QByteArray& bytes) {
     DecodedText r;
     QString raw;
-    if (bytes.startsWith("\xEF\xBB\xBF") && IsValidUtf8(bytes.mid(3))) {
+    const bool le = bytes.startsWith("\xFF\xFE"), be = bytes.startsWith("\xFE\xFF");
+    if ((le || be) && bytes.size() % 2 == 0) {
+        r.format.encoding = le ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
+        raw.resize((bytes.size() - 2) / 2);
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const auto a = static_cast<unsigned char>(bytes[2 + 2 * i]);
+            const auto b = static_cast<unsigned char>(bytes[3 + 2 * i]);
+            raw[i] = QChar(le ? char16_t(a | (b << 8)) : char16_t((a << 8) | b));
+        }
+    } else if (bytes.startsWith("\xEF\xBB\xBF") && IsValidUtf8(bytes.mid(3))) {
         r.format.encoding = TextEncoding::Utf8Bom;
         raw = QString::fromUtf8(bytes.mid(3));
     } else if (IsValidUtf8(bytes)) {
@@ -139,7 +150,8 @@ DecodedText DecodeFileBytes(const QByteArray& bytes) {
         raw = DecodeWindows1252(bytes);
     }
     r.format.lineEnds = DetectLineEnds(raw);
-    r.text = r.format.lineEnds == LineEndStyle::Mixed ? raw : ConvertLineEnds(raw, LineEndStyle::CrLf);
+    r.text =
+        r.format.lineEnds == LineEndStyle::Mixed ? raw : ConvertLineEnds(raw, LineEndStyle::CrLf);
     return r;
 }
 
@@ -148,9 +160,24 @@ QByteArray EncodeFileText(const QString& editorText, const FileFormat& format) {
     if (format.lineEnds != LineEndStyle::Mixed && format.lineEnds != LineEndStyle::CrLf)
         text = ConvertLineEnds(text, format.lineEnds);
     switch (format.encoding) {
-    case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    case TextEncoding::Windows1252: return EncodeWindows1252(text);
-    case TextEncoding::Utf8: break;
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Windows1252:
+        return EncodeWindows1252(text);
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: {
+        const bool le = format.encoding == TextEncoding::Utf16Le;
+        QByteArray out(le ? "\xFF\xFE" : "\xFE\xFF", 2);
+        out.reserve(2 + 2 * text.size());
+        for (const QChar c : text) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            out.append(le ? lo : hi);
+            out.append(le ? hi : lo);
+        }
+        return out;
+    }
+    case TextEncoding::Utf8:
+        break;
     }
     return text.toUtf8();
 }

@@ -1,6 +1,7 @@
-// Reading and writing document files: UTF-8 when the bytes are valid UTF-8
-// (a byte order mark is kept as found), otherwise Windows-1252. The editor works
-// with CR LF line ends; a file's own line-end style is remembered and restored on save.
+// Reading and writing document files: UTF-16 when the bytes start with its byte order
+// mark, UTF-8 when the bytes are valid UTF-8 (a byte order mark is kept as found),
+// otherwise Windows-1252. The editor works with CR LF line ends; a file's own line-end
+// style is remembered and restored on save.
 #pragma once
 
 #include <QByteArray>
@@ -8,7 +9,7 @@
 
 namespace tf {
 
-enum class TextEncoding { Utf8, Utf8Bom, Windows1252 };
+enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Utf16Le, Utf16Be };
 enum class LineEndStyle { CrLf, Lf, Cr, Mixed };
 
 struct FileFormat {
