@@ -528,8 +528,9 @@ void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, 
         m_pendingLength = length;
         m_pendingStyle = style;
         m_pendingUndoRedo = mtype & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO);
-    } else if (m_typingBytePos != pos) {
-        m_typingBytePos = -1;
+    } else {
+        keepDeletedStyles(pos, length);
+        if (m_typingBytePos != pos) m_typingBytePos = -1;
     }
     m_changed = true;
     if (!m_flushQueued) {
@@ -546,9 +547,21 @@ void TxtFile::applyPendingStyle() {
     if (m_pendingLength > 0) {
         SendScintilla(SCI_STARTSTYLING, pos, 0L);
         const QByteArray* kept = nullptr;
-        if (m_pendingUndoRedo)
-            for (auto it = m_undoStyles.crbegin(); it != m_undoStyles.crend() && !kept; ++it)
-                if (it->first == pos && it->second.size() == m_pendingLength) kept = &it->second;
+        if (m_pendingUndoRedo) {
+            QByteArray text;
+            for (auto it = m_undoStyles.crbegin(); it != m_undoStyles.crend() && !kept; ++it) {
+                if (it->pos != pos || it->styles.size() != m_pendingLength) continue;
+                if (!it->text.isEmpty()) {
+                    if (text.isEmpty()) {
+                        text = QByteArray(int(m_pendingLength) + 1, '\0');
+                        SendScintilla(SCI_GETTEXTRANGE, pos, pos + m_pendingLength, text.data());
+                        text.chop(1);
+                    }
+                    if (text != it->text) continue;
+                }
+                kept = &it->styles;
+            }
+        }
         if (kept)
             SendScintilla(SCI_SETSTYLINGEX, m_pendingLength, kept->constData());
         else
@@ -568,9 +581,46 @@ void TxtFile::Flush() {
 }
 
 void TxtFile::RememberStylesForUndo(long bytePos, const QByteArray& styles) {
-    m_undoStyles.append({bytePos, styles});
-    while (m_undoStyles.size() > 16)
+    keepStyles({bytePos, styles, {}});
+}
+
+void TxtFile::keepStyles(KeptStyles kept) {
+    constexpr qsizetype kMaxEntries = 256;
+    constexpr qsizetype kMaxBytes = 64 * 1024 * 1024;
+    m_undoStyleBytes += kept.styles.size() + kept.text.size();
+    m_undoStyles.append(std::move(kept));
+    while (m_undoStyles.size() > 1 &&
+           (m_undoStyles.size() > kMaxEntries || m_undoStyleBytes > kMaxBytes)) {
+        m_undoStyleBytes -= m_undoStyles.first().styles.size() + m_undoStyles.first().text.size();
         m_undoStyles.removeFirst();
+    }
+}
+
+// Text about to be deleted keeps its colours, so that undo (or redo) of the deletion
+// brings it back coloured. Runs of Backspace or Delete, which undo puts back as one
+// stretch, are also kept joined.
+void TxtFile::keepDeletedStyles(long pos, long length) {
+    if (length <= 0) return;
+    QByteArray styled(int(2 * length + 2), '\0');
+    SendScintilla(SCI_GETSTYLEDTEXT, pos, pos + length, styled.data());
+    KeptStyles k{pos, QByteArray(int(length), '\0'), QByteArray(int(length), '\0')};
+    for (long i = 0; i < length; ++i) {
+        k.text[int(i)] = styled[int(2 * i)];
+        k.styles[int(i)] = styled[int(2 * i + 1)];
+    }
+    // The joined stretch is kept last, so that the next deletion of a run joins it.
+    constexpr qsizetype kMaxJoined = 64 * 1024;
+    KeptStyles joined;
+    if (!m_undoStyles.isEmpty() && !m_undoStyles.last().text.isEmpty() &&
+        m_undoStyles.last().styles.size() + length <= kMaxJoined) {
+        const KeptStyles& prev = m_undoStyles.last();
+        if (prev.pos == pos + length) // Backspace run: this stretch lies before the last one
+            joined = {pos, k.styles + prev.styles, k.text + prev.text};
+        else if (prev.pos == pos) // Delete run: the last stretch lay where this one lies now
+            joined = {pos, prev.styles + k.styles, prev.text + k.text};
+    }
+    keepStyles(std::move(k));
+    if (!joined.text.isEmpty()) keepStyles(std::move(joined));
 }
 
 bool TxtFile::IsEmpty() const {

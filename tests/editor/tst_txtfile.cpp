@@ -9,7 +9,7 @@ using namespace tf;
 
 class TstTxtFile : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void positionsCountCrLfAsTwoAndNonAscii() {
         TxtFile ed;
         ed.SetText(QString::fromUtf8("é<b>\r\nx€y"));
@@ -51,6 +51,54 @@ private Q_SLOTS:
         QCOMPARE(ed.SelColor(), quint32(0x00FF00));
     }
 
+    // Text that undo or redo puts back has the colours it had when it left: a deleted
+    // selection, a run of Backspace and a run of Delete.
+    void undoAndRedoPutTextBackWithItsColours_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("key");
+        QTest::newRow("selection") << 2 << 8 << 0;
+        QTest::newRow("backspace run") << 10 << 5 << int(Qt::Key_Backspace);
+        QTest::newRow("delete run") << 5 << 5 << int(Qt::Key_Delete);
+    }
+    void undoAndRedoPutTextBackWithItsColours() {
+        QFETCH(int, from);
+        QFETCH(int, keys);
+        QFETCH(int, key);
+        TxtFile ed;
+        ed.SetPlainColor(0xFFFFFF);
+        const QString text = QString::fromUtf8("\u00e9 <b>x</b> \u20ac");
+        ed.SetText(text);
+        ed.SetRangeColor(2, 3, 0x0080FF);
+        ed.SetRangeColor(6, 4, 0x0080FF);
+        const auto colours = [&] {
+            QList<quint32> c;
+            for (int i = 0; i < ed.TextLength(); ++i)
+                c << ed.CharColor(i);
+            return c;
+        };
+        const QList<quint32> before = colours();
+        if (key == 0) {
+            ed.Select(from, keys);
+            ed.removeSelectedText();
+        } else {
+            ed.SetSelStart(from);
+            for (int i = 0; i < keys; ++i)
+                QTest::keyClick(&ed, Qt::Key(key));
+        }
+        QVERIFY(ed.Text() != text);
+        while (ed.Text() != text && ed.isUndoAvailable())
+            ed.undo();
+        QCOMPARE(ed.Text(), text);
+        QCOMPARE(colours(), before);
+        // Redo takes it out again; undo once more brings it back coloured.
+        while (ed.isRedoAvailable())
+            ed.redo();
+        while (ed.Text() != text && ed.isUndoAvailable())
+            ed.undo();
+        QCOMPARE(colours(), before);
+    }
+
     void findHonoursOptions() {
         TxtFile ed;
         ed.SetText("Table table tables");
@@ -73,7 +121,8 @@ private Q_SLOTS:
         QTest::newRow("lf") << QByteArray("<p>\na\n</p>\n");
         QTest::newRow("crlf") << QByteArray("<p>\r\na\r\n");
         QTest::newRow("cp1252") << QByteArray("caf\xe9 \x80 \x81\r\n");
-        QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n");
+        QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF"
+                                                "caf\xC3\xA9\n");
         QTest::newRow("utf8") << QByteArray("caf\xC3\xA9");
         QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd");
     }
