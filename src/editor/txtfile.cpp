@@ -94,7 +94,14 @@ long TxtFile::CharToByte(int pos) const {
         SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
     if (pos == lineChar) return lineByte;
     const long b = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineByte, pos - lineChar);
-    return b > 0 ? b : SendScintilla(SCI_GETLENGTH);
+    if (b > 0) return b;
+    // A position between the two halves of a surrogate pair (an emoji...) stands for
+    // the character's end, not for the end of the text.
+    const long offset = pos - lineChar - 1;
+    const long before =
+        offset == 0 ? lineByte : SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineByte, offset);
+    if (offset == 0 || before > 0) return SendScintilla(SCI_POSITIONAFTER, before);
+    return SendScintilla(SCI_GETLENGTH);
 }
 
 int TxtFile::ByteToChar(long byte) const {

@@ -22,6 +22,12 @@ class TstTxtFile : public QObject {
         QCOMPARE(ed.SelText(), QString("y"));
         QCOMPARE(ed.GetLineFromChar(6), 1);
         QCOMPARE(ed.GetLineFromChar(3), 0);
+        // A position inside a surrogate pair stands for the end of that character.
+        ed.SetText(QString::fromUtf8("a\r\n\U0001F600b\U0001F600"));
+        ed.SetSelStart(4);
+        QCOMPARE(ed.SelStart(), 5);
+        ed.SetSelStart(7);
+        QCOMPARE(ed.SelStart(), 8);
     }
 
     void colouringDoesNotEnterUndoOrChangeText() {

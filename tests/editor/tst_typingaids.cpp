@@ -155,6 +155,12 @@ class TstTypingAids : public QObject {
         QTest::newRow("no space ends at the end") << "<td width=50" << 0 << "50";
         QTest::newRow("non-ASCII before")
             << QString::fromUtf8("é€ <a title=\"Café\">") << 0 << QString::fromUtf8("Café");
+        QTest::newRow("emoji at the caret")
+            << QString::fromUtf8("\U0001F600<a href=\"\U0001F600x\" t=\u00fc\u20ac\U0001F600 id=5>")
+            << 0 << QString::fromUtf8("\U0001F600x");
+        QTest::newRow("emoji value unquoted")
+            << QString::fromUtf8("<a t=\u00fc\u20ac\U0001F600 id=5>") << 5
+            << QString::fromUtf8("5");
     }
     void ctrlQSelectsNextAttributeValue() {
         QFETCH(QString, text);
