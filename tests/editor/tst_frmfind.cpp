@@ -104,6 +104,19 @@ class TstFrmFind : public QObject {
         QCOMPARE(f->env.messages.size(), 2);
     }
 
+    // An emoji takes two positions: the next search after one found starts after it.
+    void findNextWalksOverEmoji() {
+        f->setText(QString::fromUtf8("\U0001F600 <b>\U0001F600</b>"), 0);
+        auto dlg = open("");
+        dlg->txtFind->setText(QString::fromUtf8("\U0001F600"));
+        dlg->FindNext();
+        QCOMPARE(f->ed->SelStart(), 0);
+        dlg->FindNext();
+        QCOMPARE(f->ed->SelStart(), 6);
+        QCOMPARE(f->ed->SelLength(), 2);
+        QVERIFY(f->env.messages.isEmpty());
+    }
+
     void findNextStartsAtTheCaretFirst() {
         f->setText("abc abc", 2);
         auto dlg = open("abc");
