@@ -388,6 +388,13 @@ int TxtFile::CharFromLine(int line) const {
     return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16));
 }
 
+// Whether a case-insensitive search for text needs more than ASCII case folding.
+static bool needsUnicodeFolding(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x80 && (c.toLower() != c || c.toUpper() != c)) return true;
+    return false;
+}
+
 int TxtFile::Find(const QString& what, int start, int end, int options) {
     if (what.isEmpty()) return -1;
     const long a = CharToByte(std::max(0, start));
@@ -395,12 +402,45 @@ int TxtFile::Find(const QString& what, int start, int end, int options) {
     int flags = 0;
     if (options & FindWholeWord) flags |= SCFIND_WHOLEWORD;
     if (options & FindMatchCase) flags |= SCFIND_MATCHCASE;
-    SendScintilla(SCI_SETTARGETRANGE, a, b);
-    SendScintilla(SCI_SETSEARCHFLAGS, flags);
-    const QByteArray bytes = what.toUtf8();
-    const long found = SendScintilla(SCI_SEARCHINTARGET, bytes.size(), bytes.constData());
-    if (found < 0) return -1;
-    const long foundEnd = SendScintilla(SCI_GETTARGETEND);
+    long found = -1;
+    long foundEnd = -1;
+    if (!(options & FindMatchCase) && needsUnicodeFolding(what)) {
+        // The editor folds only ASCII letters: "é" would not find "É". Search a folded
+        // copy of the text, kept while the text does not change (Replace All asks for
+        // every occurrence of the unchanged text).
+        if (m_foldedVersion != m_textVersion || m_folded.isNull()) {
+            m_folded = Text().toCaseFolded();
+            m_foldedVersion = m_textVersion;
+        }
+        const QString key = what.toCaseFolded();
+        const qsizetype limit =
+            end < 0 ? m_folded.size() : std::min<qsizetype>(end, m_folded.size());
+        auto isWordChar = [](QChar c) {
+            return c.isLetterOrNumber() || c == u'_' || c.unicode() >= 0x80;
+        };
+        for (qsizetype i = m_folded.indexOf(key, std::max(0, start)); i >= 0;
+             i = m_folded.indexOf(key, i + 1)) {
+            if (i + key.size() > limit) break;
+            if (options & FindWholeWord) {
+                const bool startsWord = i == 0 || !isWordChar(m_folded[i - 1]);
+                const bool endsWord =
+                    i + key.size() >= m_folded.size() || !isWordChar(m_folded[i + key.size()]);
+                if (!startsWord || !endsWord) continue;
+            }
+            found = CharToByte(int(i));
+            foundEnd = CharToByte(int(i + key.size()));
+            break;
+        }
+        if (found < 0) return -1;
+        SendScintilla(SCI_SETTARGETRANGE, found, foundEnd);
+    } else {
+        SendScintilla(SCI_SETTARGETRANGE, a, b);
+        SendScintilla(SCI_SETSEARCHFLAGS, flags);
+        const QByteArray bytes = what.toUtf8();
+        found = SendScintilla(SCI_SEARCHINTARGET, bytes.size(), bytes.constData());
+        if (found < 0) return -1;
+        foundEnd = SendScintilla(SCI_GETTARGETEND);
+    }
     if (!(options & FindNoHighlight)) {
         SendScintilla(SCI_SETSEL, found, foundEnd);
         SendScintilla(SCI_SCROLLCARET);
@@ -523,6 +563,7 @@ void TxtFile::SaveFile(const QString& path, SaveType type) const {
 void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, int, int, int,
                          int) {
     if (!(mtype & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
+    ++m_textVersion;
     // The previous change has completed by now.
     applyPendingStyle();
     if (mtype & SC_MOD_BEFOREINSERT) {

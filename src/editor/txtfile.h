@@ -157,6 +157,10 @@ class TxtFile : public QsciScintilla {
     };
     QList<KeptStyles> m_undoStyles;
     qsizetype m_undoStyleBytes = 0;
+    // Case-folded copy of the text for searches the editor cannot fold itself.
+    quint64 m_textVersion = 0;
+    quint64 m_foldedVersion = 0;
+    QString m_folded;
     void keepStyles(KeptStyles kept);
     void keepDeletedStyles(long pos, long length);
     FileFormat m_format;

@@ -114,6 +114,27 @@ class TstTxtFile : public QObject {
         QCOMPARE(ed.SelText(), QString("table"));
     }
 
+    // Case folding covers accented letters as it covers ASCII ones.
+    void findFoldsAccentedLetters() {
+        TxtFile ed;
+        const QString text =
+            QString::fromUtf8("\U0001F600 CAF\u00c9 caf\u00e9s caf\u00e9 \u00c9T\u00c9");
+        ed.SetText(text);
+        const QString cafe = QString::fromUtf8("caf\u00e9");
+        QCOMPARE(ed.Find(cafe, 0), 3);
+        QCOMPARE(ed.SelText(), QString::fromUtf8("CAF\u00c9"));
+        QCOMPARE(ed.Find(cafe, 0, -1, TxtFile::FindMatchCase), 8);
+        QCOMPARE(ed.Find(cafe, 4, -1, TxtFile::FindWholeWord), 14);
+        QCOMPARE(ed.Find(cafe, 9, 16), -1); // must end before the end position
+        QCOMPARE(ed.Find(QString::fromUtf8("\u00e9t\u00e9"), 0, -1, TxtFile::FindNoHighlight), 19);
+        QCOMPARE(ed.SelStart(), 14); // the last match found with highlighting stays selected
+        // The folded copy follows changes to the text.
+        ed.Select(0, 2);
+        ed.SetSelText(QString::fromUtf8("\u00e9t\u00c9"));
+        QCOMPARE(ed.Find(QString::fromUtf8("\u00c9T\u00e9"), 0), 0);
+        QCOMPARE(ed.SelLength(), 3);
+    }
+
     void scanForwardStopsBeforeCharOrAtEnd() {
         TxtFile ed;
         ed.SetText("<a href=x>");
