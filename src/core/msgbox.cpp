@@ -3,6 +3,8 @@
 #include "core/engine/appglobals.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +52,15 @@ int MsgBox(const QString& text, int style, const QString& title) {
     default: buttons = {{QMessageBox::Ok, Msg::OK}}; break;
     }
     for (const B& b : buttons) box.addButton(b.button);
+    // The box sizes itself to its text and buttons only; a short text under a longer
+    // title would leave the title cut short in the window's caption bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont captionFont = box.font();
+        captionFont.setBold(true);
+        const int titleWidth = QFontMetrics(captionFont).horizontalAdvance(req.title) + 120;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const int def = qMin(req.defaultButton(), int(buttons.size()) - 1);
     box.setDefaultButton(buttons[def].button);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());

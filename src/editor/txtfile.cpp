@@ -94,7 +94,14 @@ long TxtFile::CharToByte(int pos) const {
         SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16);
     if (pos == lineChar) return lineByte;
     const long b = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineByte, pos - lineChar);
-    return b > 0 ? b : SendScintilla(SCI_GETLENGTH);
+    if (b > 0) return b;
+    // A position between the two halves of a surrogate pair (an emoji...) stands for
+    // the character's end, not for the end of the text.
+    const long offset = pos - lineChar - 1;
+    const long before =
+        offset == 0 ? lineByte : SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineByte, offset);
+    if (offset == 0 || before > 0) return SendScintilla(SCI_POSITIONAFTER, before);
+    return SendScintilla(SCI_GETLENGTH);
 }
 
 int TxtFile::ByteToChar(long byte) const {
@@ -381,6 +388,13 @@ int TxtFile::CharFromLine(int line) const {
     return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16));
 }
 
+// Whether a case-insensitive search for text needs more than ASCII case folding.
+static bool needsUnicodeFolding(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x80 && (c.toLower() != c || c.toUpper() != c)) return true;
+    return false;
+}
+
 int TxtFile::Find(const QString& what, int start, int end, int options) {
     if (what.isEmpty()) return -1;
     const long a = CharToByte(std::max(0, start));
@@ -388,12 +402,45 @@ int TxtFile::Find(const QString& what, int start, int end, int options) {
     int flags = 0;
     if (options & FindWholeWord) flags |= SCFIND_WHOLEWORD;
     if (options & FindMatchCase) flags |= SCFIND_MATCHCASE;
-    SendScintilla(SCI_SETTARGETRANGE, a, b);
-    SendScintilla(SCI_SETSEARCHFLAGS, flags);
-    const QByteArray bytes = what.toUtf8();
-    const long found = SendScintilla(SCI_SEARCHINTARGET, bytes.size(), bytes.constData());
-    if (found < 0) return -1;
-    const long foundEnd = SendScintilla(SCI_GETTARGETEND);
+    long found = -1;
+    long foundEnd = -1;
+    if (!(options & FindMatchCase) && needsUnicodeFolding(what)) {
+        // The editor folds only ASCII letters: "é" would not find "É". Search a folded
+        // copy of the text, kept while the text does not change (Replace All asks for
+        // every occurrence of the unchanged text).
+        if (m_foldedVersion != m_textVersion || m_folded.isNull()) {
+            m_folded = Text().toCaseFolded();
+            m_foldedVersion = m_textVersion;
+        }
+        const QString key = what.toCaseFolded();
+        const qsizetype limit =
+            end < 0 ? m_folded.size() : std::min<qsizetype>(end, m_folded.size());
+        auto isWordChar = [](QChar c) {
+            return c.isLetterOrNumber() || c == u'_' || c.unicode() >= 0x80;
+        };
+        for (qsizetype i = m_folded.indexOf(key, std::max(0, start)); i >= 0;
+             i = m_folded.indexOf(key, i + 1)) {
+            if (i + key.size() > limit) break;
+            if (options & FindWholeWord) {
+                const bool startsWord = i == 0 || !isWordChar(m_folded[i - 1]);
+                const bool endsWord =
+                    i + key.size() >= m_folded.size() || !isWordChar(m_folded[i + key.size()]);
+                if (!startsWord || !endsWord) continue;
+            }
+            found = CharToByte(int(i));
+            foundEnd = CharToByte(int(i + key.size()));
+            break;
+        }
+        if (found < 0) return -1;
+        SendScintilla(SCI_SETTARGETRANGE, found, foundEnd);
+    } else {
+        SendScintilla(SCI_SETTARGETRANGE, a, b);
+        SendScintilla(SCI_SETSEARCHFLAGS, flags);
+        const QByteArray bytes = what.toUtf8();
+        found = SendScintilla(SCI_SEARCHINTARGET, bytes.size(), bytes.constData());
+        if (found < 0) return -1;
+        foundEnd = SendScintilla(SCI_GETTARGETEND);
+    }
     if (!(options & FindNoHighlight)) {
         SendScintilla(SCI_SETSEL, found, foundEnd);
         SendScintilla(SCI_SCROLLCARET);
@@ -521,6 +568,7 @@ void TxtFile::SaveFile(const QString& path, SaveType type) const {
 void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, int, int, int,
                          int) {
     if (!(mtype & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
+    ++m_textVersion;
     // The previous change has completed by now.
     applyPendingStyle();
     if (mtype & SC_MOD_BEFOREINSERT) {
@@ -533,8 +581,9 @@ void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, 
         m_pendingLength = length;
         m_pendingStyle = style;
         m_pendingUndoRedo = mtype & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO);
-    } else if (m_typingBytePos != pos) {
-        m_typingBytePos = -1;
+    } else {
+        keepDeletedStyles(pos, length);
+        if (m_typingBytePos != pos) m_typingBytePos = -1;
     }
     m_changed = true;
     if (!m_flushQueued) {
@@ -551,9 +600,21 @@ void TxtFile::applyPendingStyle() {
     if (m_pendingLength > 0) {
         SendScintilla(SCI_STARTSTYLING, pos, 0L);
         const QByteArray* kept = nullptr;
-        if (m_pendingUndoRedo)
-            for (auto it = m_undoStyles.crbegin(); it != m_undoStyles.crend() && !kept; ++it)
-                if (it->first == pos && it->second.size() == m_pendingLength) kept = &it->second;
+        if (m_pendingUndoRedo) {
+            QByteArray text;
+            for (auto it = m_undoStyles.crbegin(); it != m_undoStyles.crend() && !kept; ++it) {
+                if (it->pos != pos || it->styles.size() != m_pendingLength) continue;
+                if (!it->text.isEmpty()) {
+                    if (text.isEmpty()) {
+                        text = QByteArray(int(m_pendingLength) + 1, '\0');
+                        SendScintilla(SCI_GETTEXTRANGE, pos, pos + m_pendingLength, text.data());
+                        text.chop(1);
+                    }
+                    if (text != it->text) continue;
+                }
+                kept = &it->styles;
+            }
+        }
         if (kept)
             SendScintilla(SCI_SETSTYLINGEX, m_pendingLength, kept->constData());
         else
@@ -573,9 +634,46 @@ void TxtFile::Flush() {
 }
 
 void TxtFile::RememberStylesForUndo(long bytePos, const QByteArray& styles) {
-    m_undoStyles.append({bytePos, styles});
-    while (m_undoStyles.size() > 16)
+    keepStyles({bytePos, styles, {}});
+}
+
+void TxtFile::keepStyles(KeptStyles kept) {
+    constexpr qsizetype kMaxEntries = 256;
+    constexpr qsizetype kMaxBytes = 64 * 1024 * 1024;
+    m_undoStyleBytes += kept.styles.size() + kept.text.size();
+    m_undoStyles.append(std::move(kept));
+    while (m_undoStyles.size() > 1 &&
+           (m_undoStyles.size() > kMaxEntries || m_undoStyleBytes > kMaxBytes)) {
+        m_undoStyleBytes -= m_undoStyles.first().styles.size() + m_undoStyles.first().text.size();
         m_undoStyles.removeFirst();
+    }
+}
+
+// Text about to be deleted keeps its colours, so that undo (or redo) of the deletion
+// brings it back coloured. Runs of Backspace or Delete, which undo puts back as one
+// stretch, are also kept joined.
+void TxtFile::keepDeletedStyles(long pos, long length) {
+    if (length <= 0) return;
+    QByteArray styled(int(2 * length + 2), '\0');
+    SendScintilla(SCI_GETSTYLEDTEXT, pos, pos + length, styled.data());
+    KeptStyles k{pos, QByteArray(int(length), '\0'), QByteArray(int(length), '\0')};
+    for (long i = 0; i < length; ++i) {
+        k.text[int(i)] = styled[int(2 * i)];
+        k.styles[int(i)] = styled[int(2 * i + 1)];
+    }
+    // The joined stretch is kept last, so that the next deletion of a run joins it.
+    constexpr qsizetype kMaxJoined = 64 * 1024;
+    KeptStyles joined;
+    if (!m_undoStyles.isEmpty() && !m_undoStyles.last().text.isEmpty() &&
+        m_undoStyles.last().styles.size() + length <= kMaxJoined) {
+        const KeptStyles& prev = m_undoStyles.last();
+        if (prev.pos == pos + length) // Backspace run: this stretch lies before the last one
+            joined = {pos, k.styles + prev.styles, k.text + prev.text};
+        else if (prev.pos == pos) // Delete run: the last stretch lay where this one lies now
+            joined = {pos, prev.styles + k.styles, prev.text + k.text};
+    }
+    keepStyles(std::move(k));
+    if (!joined.text.isEmpty()) keepStyles(std::move(joined));
 }
 
 bool TxtFile::IsEmpty() const {

@@ -148,7 +148,21 @@ class TxtFile : public QsciScintilla {
     bool m_changed = false;
     bool m_flushQueued = false;
     bool m_pendingUndoRedo = false;
-    QList<QPair<long, QByteArray>> m_undoStyles;
+    // Colours of stretches that left the text, for undo and redo to put back with them.
+    // text, when not empty, is the stretch's text: a re-inserted stretch must match it.
+    struct KeptStyles {
+        long pos = -1;
+        QByteArray styles;
+        QByteArray text;
+    };
+    QList<KeptStyles> m_undoStyles;
+    qsizetype m_undoStyleBytes = 0;
+    // Case-folded copy of the text for searches the editor cannot fold itself.
+    quint64 m_textVersion = 0;
+    quint64 m_foldedVersion = 0;
+    QString m_folded;
+    void keepStyles(KeptStyles kept);
+    void keepDeletedStyles(long pos, long length);
     FileFormat m_format;
 };
 

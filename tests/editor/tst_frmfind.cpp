@@ -20,7 +20,11 @@ class TstFrmFind : public QObject {
         auto dlg = std::make_unique<frmFind>(f->main.get());
         dlg->show();
         dlg->txtFind->clear();
-        QTest::keyClicks(dlg->txtFind, find);
+        // Typed as a user would; text the test keyboard cannot type is set.
+        if (find.toLatin1() == find.toUtf8())
+            QTest::keyClicks(dlg->txtFind, find);
+        else
+            dlg->txtFind->setText(find);
         dlg->txtReplace->setText(replace);
         return dlg;
     }
@@ -102,6 +106,19 @@ class TstFrmFind : public QObject {
         QCOMPARE(f->ed->SelStart(), 14); // the last occurrence stays selected
         dlg->FindNext();                 // searches again from the selection start + 1
         QCOMPARE(f->env.messages.size(), 2);
+    }
+
+    // An emoji takes two positions: the next search after one found starts after it.
+    void findNextWalksOverEmoji() {
+        f->setText(QString::fromUtf8("\U0001F600 <b>\U0001F600</b>"), 0);
+        auto dlg = open("");
+        dlg->txtFind->setText(QString::fromUtf8("\U0001F600"));
+        dlg->FindNext();
+        QCOMPARE(f->ed->SelStart(), 0);
+        dlg->FindNext();
+        QCOMPARE(f->ed->SelStart(), 6);
+        QCOMPARE(f->ed->SelLength(), 2);
+        QVERIFY(f->env.messages.isEmpty());
     }
 
     void findNextStartsAtTheCaretFirst() {
@@ -214,6 +231,9 @@ class TstFrmFind : public QObject {
                                           << "x x" << 2;
         QTest::newRow("non-ASCII") << QString::fromUtf8("é a € a") << 0 << "a"
                                    << QString::fromUtf8("ü") << QString::fromUtf8("é ü € ü") << 2;
+        QTest::newRow("accented, any case")
+            << QString::fromUtf8("CAFÉ café cafés") << 0 << QString::fromUtf8("café") << "x"
+            << "x x xs" << 3;
     }
     void replaceAllSearchesAsRepeatedFindNext() {
         QFETCH(QString, text);

@@ -81,8 +81,10 @@ class TstInsertion : public QObject {
         bool inTag = false;
         for (int i = 1; i < caret; ++i) {
             if (text[i] == '<') inTag = true;
-            if (!inTag) QCOMPARE(f->ed->CharColor(i), Plain);
-            else if (text.indexOf('>', i) > 0) QVERIFY(f->ed->CharColor(i) != Plain);
+            if (!inTag)
+                QCOMPARE(f->ed->CharColor(i), Plain);
+            else if (text.indexOf('>', i) > 0)
+                QVERIFY(f->ed->CharColor(i) != Plain);
             if (text[i] == '>') inTag = false;
         }
         if (!clip.isEmpty()) {
@@ -90,6 +92,24 @@ class TstInsertion : public QObject {
             f->ed->undo();
             QCOMPARE(f->ed->Text(), QString("ab"));
         }
+    }
+
+    void undoneAndRedonePasteKeepsItsColours() {
+        QGuiApplication::clipboard()->setText(
+            QString::fromUtf8("<p>\u00e9\r\n<a href=\"x\">\U0001F600</a>"));
+        f->setText("ab", 1);
+        PasteIntoDocument();
+        const QString pasted = f->ed->Text();
+        QList<quint32> after;
+        for (int i = 0; i < pasted.size(); ++i)
+            after << f->ed->CharColor(i);
+        QVERIFY(after[1] != Plain && after[7] != Plain && after[4] == Plain);
+        f->ed->undo();
+        QCOMPARE(f->ed->Text(), QString("ab"));
+        f->ed->redo();
+        QCOMPARE(f->ed->Text(), pasted);
+        for (int i = 0; i < pasted.size(); ++i)
+            QCOMPARE(f->ed->CharColor(i), after[i]);
     }
 
     void pasteReplacesTheSelection() {

@@ -9,7 +9,7 @@ using namespace tf;
 
 class TstTxtFile : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void positionsCountCrLfAsTwoAndNonAscii() {
         TxtFile ed;
         ed.SetText(QString::fromUtf8("é<b>\r\nx€y"));
@@ -22,6 +22,12 @@ private Q_SLOTS:
         QCOMPARE(ed.SelText(), QString("y"));
         QCOMPARE(ed.GetLineFromChar(6), 1);
         QCOMPARE(ed.GetLineFromChar(3), 0);
+        // A position inside a surrogate pair stands for the end of that character.
+        ed.SetText(QString::fromUtf8("a\r\n\U0001F600b\U0001F600"));
+        ed.SetSelStart(4);
+        QCOMPARE(ed.SelStart(), 5);
+        ed.SetSelStart(7);
+        QCOMPARE(ed.SelStart(), 8);
     }
 
     void colouringDoesNotEnterUndoOrChangeText() {
@@ -51,6 +57,54 @@ private Q_SLOTS:
         QCOMPARE(ed.SelColor(), quint32(0x00FF00));
     }
 
+    // Text that undo or redo puts back has the colours it had when it left: a deleted
+    // selection, a run of Backspace and a run of Delete.
+    void undoAndRedoPutTextBackWithItsColours_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("key");
+        QTest::newRow("selection") << 2 << 8 << 0;
+        QTest::newRow("backspace run") << 10 << 5 << int(Qt::Key_Backspace);
+        QTest::newRow("delete run") << 5 << 5 << int(Qt::Key_Delete);
+    }
+    void undoAndRedoPutTextBackWithItsColours() {
+        QFETCH(int, from);
+        QFETCH(int, keys);
+        QFETCH(int, key);
+        TxtFile ed;
+        ed.SetPlainColor(0xFFFFFF);
+        const QString text = QString::fromUtf8("\u00e9 <b>x</b> \u20ac");
+        ed.SetText(text);
+        ed.SetRangeColor(2, 3, 0x0080FF);
+        ed.SetRangeColor(6, 4, 0x0080FF);
+        const auto colours = [&] {
+            QList<quint32> c;
+            for (int i = 0; i < ed.TextLength(); ++i)
+                c << ed.CharColor(i);
+            return c;
+        };
+        const QList<quint32> before = colours();
+        if (key == 0) {
+            ed.Select(from, keys);
+            ed.removeSelectedText();
+        } else {
+            ed.SetSelStart(from);
+            for (int i = 0; i < keys; ++i)
+                QTest::keyClick(&ed, Qt::Key(key));
+        }
+        QVERIFY(ed.Text() != text);
+        while (ed.Text() != text && ed.isUndoAvailable())
+            ed.undo();
+        QCOMPARE(ed.Text(), text);
+        QCOMPARE(colours(), before);
+        // Redo takes it out again; undo once more brings it back coloured.
+        while (ed.isRedoAvailable())
+            ed.redo();
+        while (ed.Text() != text && ed.isUndoAvailable())
+            ed.undo();
+        QCOMPARE(colours(), before);
+    }
+
     void findHonoursOptions() {
         TxtFile ed;
         ed.SetText("Table table tables");
@@ -58,6 +112,27 @@ private Q_SLOTS:
         QCOMPARE(ed.Find("table", 7, -1, TxtFile::FindWholeWord), -1);
         QCOMPARE(ed.Find("TABLE", 1), 6);
         QCOMPARE(ed.SelText(), QString("table"));
+    }
+
+    // Case folding covers accented letters as it covers ASCII ones.
+    void findFoldsAccentedLetters() {
+        TxtFile ed;
+        const QString text =
+            QString::fromUtf8("\U0001F600 CAF\u00c9 caf\u00e9s caf\u00e9 \u00c9T\u00c9");
+        ed.SetText(text);
+        const QString cafe = QString::fromUtf8("caf\u00e9");
+        QCOMPARE(ed.Find(cafe, 0), 3);
+        QCOMPARE(ed.SelText(), QString::fromUtf8("CAF\u00c9"));
+        QCOMPARE(ed.Find(cafe, 0, -1, TxtFile::FindMatchCase), 8);
+        QCOMPARE(ed.Find(cafe, 4, -1, TxtFile::FindWholeWord), 14);
+        QCOMPARE(ed.Find(cafe, 9, 16), -1); // must end before the end position
+        QCOMPARE(ed.Find(QString::fromUtf8("\u00e9t\u00e9"), 0, -1, TxtFile::FindNoHighlight), 19);
+        QCOMPARE(ed.SelStart(), 14); // the last match found with highlighting stays selected
+        // The folded copy follows changes to the text.
+        ed.Select(0, 2);
+        ed.SetSelText(QString::fromUtf8("\u00e9t\u00c9"));
+        QCOMPARE(ed.Find(QString::fromUtf8("\u00c9T\u00e9"), 0), 0);
+        QCOMPARE(ed.SelLength(), 3);
     }
 
     void scanForwardStopsBeforeCharOrAtEnd() {
@@ -73,7 +148,8 @@ private Q_SLOTS:
         QTest::newRow("lf") << QByteArray("<p>\na\n</p>\n");
         QTest::newRow("crlf") << QByteArray("<p>\r\na\r\n");
         QTest::newRow("cp1252") << QByteArray("caf\xe9 \x80 \x81\r\n");
-        QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n");
+        QTest::newRow("utf8-bom") << QByteArray("\xEF\xBB\xBF"
+                                                "caf\xC3\xA9\n");
         QTest::newRow("utf8") << QByteArray("caf\xC3\xA9");
         QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd");
     }

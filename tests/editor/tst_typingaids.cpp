@@ -52,6 +52,29 @@ class TstTypingAids : public QObject {
         QCOMPARE(f->ed->CharColor(29), Plain);
     }
 
+    // Accented letters: typed positions, colours and capitals stay right around them.
+    void accentedTextAroundTypedTags() {
+        WriteSetting("Options", "UppTagWhileTyping", "1");
+        // Typed key by key; the test keyboard knows ASCII only, so the other keys are
+        // sent as the key events a keyboard layout with them gives.
+        for (QChar c : QString::fromUtf8("\u00e9 <p title=\"\u00e9t\u00e9\" \u00e0=1>\u00fc")) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(f->ed, c.toLatin1());
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(f->ed, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(f->ed, &release);
+            }
+        }
+        QCOMPARE(f->ed->Text(),
+                 QString::fromUtf8("\u00e9 <P TITLE=\"\u00e9t\u00e9\" \u00c0=1>\u00fc"));
+        QCOMPARE(f->ed->CharColor(0), Plain);
+        QCOMPARE(colors(2, 19), QVector<quint32>(19, 65408)); // paragraph colour
+        QCOMPARE(f->ed->CharColor(21), Plain);
+        QCOMPARE(f->ed->SelStart(), 22);
+    }
+
     void switchesOffAsConfigured_data() {
         QTest::addColumn<QString>("colorTyped");
         QTest::addColumn<QString>("colorInserted");
@@ -155,6 +178,12 @@ class TstTypingAids : public QObject {
         QTest::newRow("no space ends at the end") << "<td width=50" << 0 << "50";
         QTest::newRow("non-ASCII before")
             << QString::fromUtf8("é€ <a title=\"Café\">") << 0 << QString::fromUtf8("Café");
+        QTest::newRow("emoji at the caret")
+            << QString::fromUtf8("\U0001F600<a href=\"\U0001F600x\" t=\u00fc\u20ac\U0001F600 id=5>")
+            << 0 << QString::fromUtf8("\U0001F600x");
+        QTest::newRow("emoji value unquoted")
+            << QString::fromUtf8("<a t=\u00fc\u20ac\U0001F600 id=5>") << 5
+            << QString::fromUtf8("5");
     }
     void ctrlQSelectsNextAttributeValue() {
         QFETCH(QString, text);
