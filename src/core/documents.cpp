@@ -1,4 +1,5 @@
 #include "core/documents.h"
+#include "core/tagforgeapp.h"
 
 #include "core/engine/filecategories.h"
 #include "editor/casechange.h"
@@ -214,7 +215,9 @@ void refreshTagsUpperCase() {
 }
 
 // Tag case conversion of the default page when tools write tags in capitals.
-void upperCaseDefaultPageTags() { ChangeTagCase("upper"); }
+void upperCaseDefaultPageTags() {
+    ChangeTagCase("upper");
+}
 
 void focusActiveEditor() {
     if (TxtFile* ed = ActiveEditor()) ed->setFocus();
@@ -316,16 +319,12 @@ bool SamePath(const QString& a, const QString& b) {
     return resolvedPath(a).compare(resolvedPath(b), pathCase()) == 0;
 }
 
-QString OpenSaveFilter(bool forSave) { return forSave ? SaveFileFilter() : OpenFileFilter(); }
+QString OpenSaveFilter(bool forSave) {
+    return forSave ? SaveFileFilter() : OpenFileFilter();
+}
 
 void RunGuarded(const char* source, const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Failure& f) {
-        ReportError(f.number, f.description, source);
-    } catch (const std::bad_alloc&) {
-        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
-    }
+    Guard(source, handler);
 }
 
 void LayOutLeftPane() {

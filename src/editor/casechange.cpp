@@ -1,4 +1,5 @@
 #include "editor/casechange.h"
+#include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
 #include "core/documents.h"
@@ -57,13 +58,7 @@ void replaceStretch(TxtFile* ed, const QString& converted, int from, int to, boo
 }
 
 void runCommand(const QString& mode, const char* source) {
-    try {
-        ChangeTagCase(mode);
-    } catch (const Failure& f) {
-        ReportError(f.number, f.description, f.source.isEmpty() ? QString(source) : f.source);
-    } catch (const std::bad_alloc&) {
-        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
-    }
+    Guard(source, [&] { ChangeTagCase(mode); });
 }
 
 CommandRegistrar regUpper("mnuUpperCaseItem",

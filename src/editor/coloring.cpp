@@ -1,4 +1,5 @@
 #include "editor/coloring.h"
+#include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
 #include "core/documents.h"
@@ -297,15 +298,7 @@ quint32 TagColorOf(const QString& tag) {
 
 namespace {
 CommandRegistrar regColorTags("mnuColorTags", [] {
-    try {
-        ColorizeDocument(true);
-    } catch (const Failure& f) {
-        ReportError(f.number, f.description,
-                    f.source.isEmpty() ? QString("MDITagforge.mnuColorTags_Click") : f.source);
-    } catch (const std::bad_alloc&) {
-        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory),
-                    "MDITagforge.mnuColorTags_Click");
-    }
+    Guard("MDITagforge.mnuColorTags_Click", [] { ColorizeDocument(true); });
 });
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "editor/frmfind.h"
+#include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
 #include "core/documents.h"
@@ -31,15 +32,7 @@ using Sci = QsciScintillaBase;
 constexpr int kMaxFindLength = 50;
 
 template <class F> void guarded(const char* source, F&& f) {
-    try {
-        f();
-    } catch (const Failure& x) {
-        ReportError(x.number, x.description, x.source.isEmpty() ? QString(source) : x.source);
-    } catch (const std::bad_alloc&) {
-        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
-    } catch (const std::exception& x) {
-        ReportError(5, QString::fromLocal8Bit(x.what()), source);
-    }
+    Guard(source, f);
 }
 
 // Editor repainting suspended for the life of an operation.

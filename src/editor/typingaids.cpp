@@ -1,4 +1,5 @@
 #include "editor/typingaids.h"
+#include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
 #include "core/engine/appglobals.h"
@@ -92,15 +93,9 @@ long searchForward(TxtFile* ed, long from, char c) {
 }
 
 template <class F> bool guarded(const char* source, F&& f) {
-    try {
-        return f();
-    } catch (const Failure& x) {
-        ReportError(x.number, x.description, x.source.isEmpty() ? QString(source) : x.source);
-    } catch (const std::bad_alloc&) {
-        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
-    } catch (const std::exception& x) {
-        ReportError(5, QString::fromLocal8Bit(x.what()), source);
-    }
+    bool handled = false;
+    Guard(source, [&] { handled = f(); });
+    return handled;
 }
 
 } // namespace

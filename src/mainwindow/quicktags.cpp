@@ -1,4 +1,5 @@
 #include "mainwindow/quicktags.h"
+#include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
 #include "core/commondialog.h"
@@ -35,13 +36,7 @@ struct BusyPointer {
 
 // Every command runs to its end; unforeseen failures go to the failure report.
 template <typename Fn> void guarded(const char* source, Fn fn) {
-    try {
-        fn();
-    } catch (const Failure& f) {
-        ReportError(f.number, f.description, source);
-    } catch (const std::bad_alloc&) {
-        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
-    }
+    Guard(source, fn);
 }
 
 void applyQuickTag(TxtFile* ed, const QuickTagOptions& o) {

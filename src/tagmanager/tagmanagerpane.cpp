@@ -1,4 +1,5 @@
 #include "tagmanager/tagmanagerpane.h"
+#include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
 #include "core/commondialog.h"
@@ -26,13 +27,7 @@ namespace tf {
 namespace {
 
 template <typename Fn> void guarded(const char* source, Fn fn) {
-    try {
-        fn();
-    } catch (const Failure& f) {
-        ReportError(f.number, f.description, source);
-    } catch (const std::bad_alloc&) {
-        ReportError(Err::OutOfMemory, FailureDescription(Err::OutOfMemory), source);
-    }
+    Guard(source, fn);
 }
 
 bool upperCaseTags() {
