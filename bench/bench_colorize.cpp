@@ -16,16 +16,8 @@
 
 using namespace tf;
 
-namespace {
-double ms(QElapsedTimer& t) {
-    return t.nsecsElapsed() / 1e6;
-}
-
-double median(QVector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-} // namespace
+using bench::median;
+using bench::ms;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

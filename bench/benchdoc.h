@@ -2,12 +2,24 @@
 // 50,000 tags), or read from the file named on the command line.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <algorithm>
 #include <cstdio>
 
 namespace tf::bench {
+
+inline double ms(const QElapsedTimer& t) {
+    return t.nsecsElapsed() / 1e6;
+}
+
+inline double median(QVector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 inline QString GeneratedPage(int targetChars = 2000000) {
     quint32 seed = 12345;

@@ -1,4 +1,5 @@
 #include "core/documents.h"
+#include "core/engine/registry.h"
 #include "core/tagforgeapp.h"
 
 #include "core/engine/filecategories.h"
@@ -211,7 +212,7 @@ void showDocumentItems() {
 }
 
 void refreshTagsUpperCase() {
-    TagsUpperCaseFlag = ReadSetting("Options", "TagsUpperCase", "0") == "1";
+    RefreshTagsUpperCase();
 }
 
 // Tag case conversion of the default page when tools write tags in capitals.
@@ -328,9 +329,7 @@ void RunGuarded(const char* source, const std::function<void()>& handler) {
 }
 
 void LayOutLeftPane() {
-    MDITagforge* m = MDITagforge::instance();
-    if (m && m->metaObject()->indexOfMethod("ResizeManagers()") >= 0)
-        QMetaObject::invokeMethod(m, "ResizeManagers");
+    if (MDITagforge* m = MDITagforge::instance()) m->ResizeManagers();
 }
 
 // ---------------------------------------------------------------------------
@@ -401,7 +400,7 @@ bool OpenWithDialog() {
     dlg.DefaultExt = ".html";
     dlg.Filter = OpenSaveFilter(false);
     dlg.Flags = CdlFlags::OFNPathMustExist | CdlFlags::OFNFileMustExist;
-    dlg.InitDir = ReadSetting("Options", "DefaultDir", ProgramFolder);
+    dlg.InitDir = DefaultDirValue();
     dlg.DialogTitle = "Choose a file to open";
     dlg.ShowOpen();
     const QString name = dlg.FileName;
@@ -503,7 +502,7 @@ QString SaveAsDialog() {
     dlg.DefaultExt = ".html";
     dlg.Filter = OpenSaveFilter(true);
     dlg.Flags = CdlFlags::OFNOverwritePrompt;
-    dlg.InitDir = ReadSetting("Options", "DefaultDir", ProgramFolder);
+    dlg.InitDir = DefaultDirValue();
     dlg.DialogTitle = "Save file";
     dlg.ShowSave();
     const QString name = dlg.FileName;

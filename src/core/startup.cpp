@@ -5,7 +5,6 @@
 #include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
-#include "editor/coloring.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
@@ -17,11 +16,6 @@
 namespace tf {
 
 namespace {
-const char* const PendingKeys[] = {
-    "EditorFontName",  "EditorFontSize", "EditorFontItalic", "EditorFontBold", "EditorFontColor",
-    "EditorBackColor", "TagLinkColor",   "TagParColor",      "TagImgColor",    "TagCommentColor",
-    "TagFontColor",    "TagTableColor",  "TagFormColor",     "TagOtherColor"};
-
 void sendFrameToBack() {
     if (MDITagforge* m = MDITagforge::instance()) m->lower();
 }
@@ -64,30 +58,25 @@ void ExitCleanUp() {
 
 void CheckDefaultFolder() {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const QString dir = ReadSetting("Options", "DefaultDir", ProgramFolder);
-        const QString target = dir == ProgramFolder ? ProgramFolder : dir;
-        if (QFileInfo(target).isDir() && QDir::setCurrent(target)) return;
+        const QString dir = DefaultDirValue();
+        if (QFileInfo(dir).isDir() && QDir::setCurrent(dir)) return;
         WriteSetting("Options", "DefaultDir", ProgramFolder);
     }
     QDir::setCurrent(ProgramFolder);
 }
 
-void ApplyPendingDisplaySettings() { ApplyPendingSettings(); }
-
-void WriteFirstStartOptions() { WriteDefaultOptions(); }
-
 void InitializeMainWindow(MDITagforge* main) {
     const bool firstStart = SettingsStoreEmpty();
     CheckDefaultFolder();
-    ApplyPendingDisplaySettings();
+    ApplyPendingSettings();
     if (main) main->setWindowState(main->windowState() | Qt::WindowMaximized);
 
     ResetDocumentTable();
     OpenFirstDocument();
 
     if (ReadSetting("Options", "StartupWith", "0").toInt() == 1) {
+        // The template document is coloured by NewFromTemplate when ColorTagsOnOpen is on.
         NewFromTemplate(true);
-        if (ReadSetting("Options", "ColorTagsOnOpen", "1") == "1") ColorizeDocument(false);
         if (TxtFile* ed = ActiveEditor()) {
             ed->SetSelStart(DefaultPageCaret);
             ed->setFocus();
@@ -97,7 +86,7 @@ void InitializeMainWindow(MDITagforge* main) {
     CheckDefaultFolder();
     LayOutLeftPane();
     RefreshRecentMenu();
-    if (firstStart) WriteFirstStartOptions();
+    if (firstStart) WriteDefaultOptions();
 }
 
 void LoadMainWindow(MDITagforge* main) {

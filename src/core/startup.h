@@ -39,9 +39,4 @@ QString ShowStartupDialog();
 // First-document hand-over, run when a document window gets the focus.
 void StartupHandOver(frmTemplate* window);
 
-// Pending display options (the New... keys) become current.
-void ApplyPendingDisplaySettings();
-// First start: every Options key with its default.
-void WriteFirstStartOptions();
-
 } // namespace tf

@@ -251,7 +251,11 @@ void ColorizeDocument(bool showProgress) {
     QApplication::restoreOverrideCursor();
 }
 
-void ColorizeInserted(int start, const QString& lastTag, bool byString) {
+namespace {
+// The shared frame of ColorizeInserted and ColorizeSpan: the pass that makePass builds
+// runs over the text from start on.
+void colorizeAfterInsertion(
+    int start, const std::function<TagColorPass(const QString&, int, const TagColors&)>& makePass) {
     TxtFile* ed = ActiveEditor();
     if (!ed) return;
     ColoringInProgress = true;
@@ -262,34 +266,25 @@ void ColorizeInserted(int start, const QString& lastTag, bool byString) {
     ed->SetHideSelection(true);
     const TagColors colors = ReadTagColors();
     start = std::clamp(start, 0, ed->TextLength());
-    colorizeFrom(ed, TagColorPass::Inserted(textFrom(ed, start), 0, lastTag, byString, colors),
-                 start);
+    colorizeFrom(ed, makePass(textFrom(ed, start), start, colors), start);
     ShowHint(remembered);
     ed->SetHideSelection(false);
     ed->SetRedraw(true);
     QApplication::restoreOverrideCursor();
     ColoringInProgress = false;
 }
+} // namespace
+
+void ColorizeInserted(int start, const QString& lastTag, bool byString) {
+    colorizeAfterInsertion(start, [&](const QString& text, int, const TagColors& colors) {
+        return TagColorPass::Inserted(text, 0, lastTag, byString, colors);
+    });
+}
 
 void ColorizeSpan(int start, int lastTagStart, bool byString) {
-    TxtFile* ed = ActiveEditor();
-    if (!ed) return;
-    ColoringInProgress = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString remembered = panelText1();
-    ShowHint("Coloring inserted tags... press Esc to stop.");
-    repaintTagTree();
-    ed->SetHideSelection(true);
-    const TagColors colors = ReadTagColors();
-    start = std::clamp(start, 0, ed->TextLength());
-    colorizeFrom(ed,
-                 TagColorPass::Span(textFrom(ed, start), 0, lastTagStart - start, byString, colors),
-                 start);
-    ShowHint(remembered);
-    ed->SetHideSelection(false);
-    ed->SetRedraw(true);
-    QApplication::restoreOverrideCursor();
-    ColoringInProgress = false;
+    colorizeAfterInsertion(start, [&](const QString& text, int from, const TagColors& colors) {
+        return TagColorPass::Span(text, 0, lastTagStart - from, byString, colors);
+    });
 }
 
 quint32 TagColorOf(const QString& tag) {

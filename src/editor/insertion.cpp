@@ -1,6 +1,7 @@
 #include "editor/insertion.h"
 
 #include "core/documents.h"
+#include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "core/engine/textcodec.h"
 #include "core/msgbox.h"
@@ -19,13 +20,6 @@
 
 namespace tf {
 namespace {
-
-quint32 editorFontColorValue() {
-    return ReadSetting("Options", "EditorFontColor", "16777215").toUInt();
-}
-bool colorInsertedTagsOn() {
-    return ReadSetting("Options", "ColorInsertedTags", "1") == "1";
-}
 
 // Hourglass for the life of an operation.
 struct WaitCursor {
@@ -49,7 +43,7 @@ struct HiddenSelection {
 void InsertAtCaret(const QString& text) {
     TxtFile* ed = ActiveEditor();
     if (!ed) return;
-    ed->SetSelColor(editorFontColorValue());
+    ed->SetSelColor(EditorFontColorValue());
     ed->beginUndoAction();
     ed->SetSelText(text);
     ed->endUndoAction();
@@ -85,7 +79,7 @@ void PasteIntoDocument() {
         main->button("Cut")->setEnabled(false);
         main->button("Copy")->setEnabled(false);
     }
-    if (last > 0 && close > 0 && colorInsertedTagsOn()) {
+    if (last > 0 && close > 0 && ColorInsertedTagsOn()) {
         ColorizeSpan(start, start + last, lineBefore == lineAfter);
         // Colouring leaves the caret after the last tag; a paste ends after its text.
         ed->SetSelStart(end);
@@ -121,7 +115,7 @@ int InsertGenerated(const QString& html, const QString& lastTag, bool byString) 
     if (!ed) return -1;
     const int start = ed->SelStart();
     InsertAtCaret(html);
-    if (colorInsertedTagsOn()) ColorizeInserted(start, lastTag.toLower(), byString);
+    if (ColorInsertedTagsOn()) ColorizeInserted(start, lastTag.toLower(), byString);
     ed->setFocus();
     return start;
 }

@@ -1,4 +1,5 @@
 #include "editor/typingaids.h"
+#include "core/engine/registry.h"
 #include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
@@ -33,13 +34,6 @@ enum Code : int {
     KeyLess = 60,
     KeyGreater = 62,
 };
-
-quint32 editorFontColor() {
-    return ReadSetting("Options", "EditorFontColor", "16777215").toUInt();
-}
-bool colorInsertedTagsOn() {
-    return ReadSetting("Options", "ColorInsertedTags", "1") == "1";
-}
 
 // The character a key press types, as a character code; KeyNone for keys that type
 // nothing (arrows, function keys, Delete...).
@@ -158,7 +152,7 @@ bool TypingAids::keyPress(QKeyEvent* e) {
         }
         if (m_quoteCounter == 0) m_quoteCounter = 1;
         resetTypingColor();
-        const quint32 plain = editorFontColor();
+        const quint32 plain = EditorFontColorValue();
         if (code == KeyGreater || m_editor->SelColor() == plain) {
             if (code == KeyLess && !m_inScript) m_inTag = true;
             if (ReadSetting("Options", "ColorTypedTags", "1") == "1") {
@@ -212,10 +206,10 @@ void TypingAids::resetTypingColor() {
         const long anchor = ed->SendScintilla(Sci::SCI_GETANCHOR);
         const long caret = ed->SendScintilla(Sci::SCI_GETCURRENTPOS);
         ed->SendScintilla(Sci::SCI_SETSEL, b, a);
-        ed->SetSelColor(editorFontColor());
+        ed->SetSelColor(EditorFontColorValue());
         ed->SendScintilla(Sci::SCI_SETSEL, anchor, caret);
     } else {
-        ed->SetSelColor(editorFontColor());
+        ed->SetSelColor(EditorFontColorValue());
     }
 }
 
@@ -249,7 +243,7 @@ void TypingAids::closeTypedTag() {
     const QString tag = ed->text(int(lt), int(end));
     const QString lower = tag.toLower();
     if (lower.startsWith("</script>")) m_inScript = false;
-    if (!m_inScript && colorInsertedTagsOn()) {
+    if (!m_inScript && ColorInsertedTagsOn()) {
         const int start = ed->ByteToChar(lt);
         ed->SetRangeColor(start, ed->ByteToChar(end) - start, TagColorOf(tag));
     }

@@ -2,6 +2,7 @@
 
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
+#include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
 #include "mainwindow/commandregistry.h"
@@ -57,7 +58,7 @@ bool LaunchApp(int index) {
         dlg.FilterIndex = 1;
         dlg.DialogTitle = "Pick an application";
         dlg.Flags = CdlFlags::OFNPathMustExist | CdlFlags::OFNFileMustExist;
-        dlg.InitDir = ReadSetting("Options", "DefaultDir", ProgramFolder);
+        dlg.InitDir = DefaultDirValue();
         dlg.ShowOpen();
         const QString program = dlg.FileName;
         dlg.FileName.clear();

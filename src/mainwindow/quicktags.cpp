@@ -1,4 +1,6 @@
 #include "mainwindow/quicktags.h"
+#include "core/engine/filecategories.h"
+#include "core/engine/registry.h"
 #include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
@@ -21,13 +23,6 @@
 namespace tf {
 namespace {
 
-bool upperCaseTags() {
-    return ReadSetting("Options", "TagsUpperCase", "0") == "1";
-}
-bool colorInsertedTags() {
-    return ReadSetting("Options", "ColorInsertedTags", "1") == "1";
-}
-
 // Busy pointer for the length of a command.
 struct BusyPointer {
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -49,7 +44,7 @@ void applyQuickTag(TxtFile* ed, const QuickTagOptions& o) {
         InsertAtCaret(r.text);
     ed->endUndoAction();
     ed->setFocus();
-    if (r.alwaysColor || colorInsertedTags()) ColorizeInserted(s, r.lastTag, r.byString);
+    if (r.alwaysColor || ColorInsertedTagsOn()) ColorizeInserted(s, r.lastTag, r.byString);
     if (r.selLength > 0)
         ed->Select(s + r.selStart, r.selLength);
     else
@@ -71,9 +66,9 @@ void RunQuickTag(QuickTag command, int level) {
     QuickTagOptions o;
     o.command = command;
     o.level = level;
-    o.upperCase = upperCaseTags();
+    o.upperCase = RefreshTagsUpperCase();
     o.selected = ed->SelLength() > 0 ? ed->SelText() : QString();
-    o.closingParTag = ReadSetting("Options", "ClosingParTag", "1") == "1";
+    o.closingParTag = ClosingParTagOn();
     o.emailAddress = ReadSetting("Options", "DefaultEmailAddr", "you@example.com");
     applyQuickTag(ed, o);
 }
@@ -92,7 +87,7 @@ void QuickList() {
     if (n > 0) {
         QuickTagOptions o;
         o.command = QuickTag::List;
-        o.upperCase = upperCaseTags();
+        o.upperCase = RefreshTagsUpperCase();
         o.items = n;
         applyQuickTag(ed, o);
     }
@@ -115,7 +110,7 @@ void QuickTable() {
     BusyPointer busy;
     QuickTagOptions o;
     o.command = QuickTag::Table;
-    o.upperCase = upperCaseTags();
+    o.upperCase = RefreshTagsUpperCase();
     o.rows = rows;
     o.columns = cols;
     applyQuickTag(ed, o);
@@ -137,12 +132,8 @@ void InsertFileAtCaret() {
     dlg.FileName.clear();
     dlg.DefaultExt = ".html";
     dlg.Flags = 0;
-    dlg.Filter = "Web Pages|" +
-                 ReadSetting("Options", "ExtWebPages", "*.htm;*.html;*.shtml;*.asp;*.sml") +
-                 "|Scripts|" + ReadSetting("Options", "ExtScripts", "*.js;*.vbs;*.pl;*.cgi") +
-                 "|StyleSheets|" + ReadSetting("Options", "ExtStylesheets", "*.css") +
-                 "|Text Files|*.TXT|Rich Text Files|*.RTF";
-    dlg.InitDir = ReadSetting("Options", "DefaultDir", ProgramFolder);
+    dlg.Filter = InsertFileFilter();
+    dlg.InitDir = DefaultDirValue();
     try {
         dlg.ShowOpen();
     } catch (const Failure& f) {
@@ -161,7 +152,7 @@ void InsertFileAtCaret() {
     const int s = ed->SelStart();
     InsertAtCaret(text);
     const int last = int(text.lastIndexOf('<'));
-    if (last >= 0 && text.indexOf('>', last) > last && colorInsertedTags())
+    if (last >= 0 && text.indexOf('>', last) > last && ColorInsertedTagsOn())
         ColorizeSpan(s, s + last + 1, false);
     ed->setFocus();
 }

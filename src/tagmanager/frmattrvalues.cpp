@@ -1,5 +1,6 @@
 #include "tagmanager/frmattrvalues.h"
 
+#include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
@@ -93,8 +94,9 @@ void frmAttrValues::choose(QListWidget* list) {
         m_chosen = item->text();
     } else {
         const QString name = item->text().trimmed();
-        m_chosen =
-            ReadSetting("Options", "HexColors", "1") == "1" ? ColorNameToHex(name) : name.toLower();
+        bool hex = false;
+        HexColorsOn(hex);
+        m_chosen = hex ? ColorNameToHex(name) : name.toLower();
     }
     accept();
 }

@@ -3,12 +3,13 @@
 #include "core/bugs.h"
 #include "core/documents.h"
 #include "core/engine/failure.h"
+#include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
+#include "editor/engine/colornames.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
-#include "editor/engine/colornames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -77,7 +78,9 @@ void frmColors::choose() {
         if (!item || !ed) return;
         const QString name = item->text();
         QString text;
-        if (ReadSetting("Options", "HexColors", "1") != "1") {
+        bool hex = false;
+        HexColorsOn(hex);
+        if (!hex) {
             text = name.toLower();
         } else {
             text = ColorNameToHex(name);

@@ -1,4 +1,5 @@
 #include "tagmanager/tagmanagerpane.h"
+#include "core/engine/registry.h"
 #include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
@@ -28,10 +29,6 @@ namespace {
 
 template <typename Fn> void guarded(const char* source, Fn fn) {
     Guard(source, fn);
-}
-
-bool upperCaseTags() {
-    return ReadSetting("Options", "TagsUpperCase", "0") == "1";
 }
 
 // The images of imlSmallIcons, drawn once.
@@ -105,8 +102,7 @@ class EditorTarget : public TagEditTarget {
     }
     void colorize(int start, const QString& lastTag, bool byString) override {
         m_ed->setFocus();
-        if (ReadSetting("Options", "ColorInsertedTags", "1") == "1")
-            ColorizeInserted(start, lastTag, byString);
+        if (ColorInsertedTagsOn()) ColorizeInserted(start, lastTag, byString);
     }
 
   private:
@@ -252,7 +248,7 @@ void TagManagerPane::DoubleClickNode() {
     }
     const int node = TagTree::NodeOf(TreeViewTags->currentItem());
     if (node <= 0) return;
-    const bool upper = upperCaseTags();
+    const bool upper = RefreshTagsUpperCase();
     if (TagCatalogue()[node].image == "cyl")
         onEditor([&](TagEditTarget& t) { TagOnly(node, upper, m_state, t); });
     else
@@ -262,7 +258,7 @@ void TagManagerPane::DoubleClickNode() {
 void TagManagerPane::RightClickNode() {
     const int node = TagTree::NodeOf(TreeViewTags->currentItem());
     if (node <= 0) return;
-    const bool upper = upperCaseTags();
+    const bool upper = RefreshTagsUpperCase();
     if (TagCatalogue()[node].image == "leaf") {
         onEditor([&](TagEditTarget& t) { FinishTag(node, upper, m_state, t); });
     } else {
@@ -274,7 +270,7 @@ void TagManagerPane::RightClickNode() {
 void TagManagerPane::EnterOnNode() {
     const int node = TagTree::NodeOf(TreeViewTags->currentItem());
     if (node <= 0) return;
-    const bool upper = upperCaseTags();
+    const bool upper = RefreshTagsUpperCase();
     onEditor([&](TagEditTarget& t) { TagOnly(node, upper, m_state, t); });
 }
 

@@ -40,24 +40,6 @@ void TagCasePass::convert(int from, int to, int* first, int* last) {
     }
 }
 
-bool TagCasePass::firstScriptAt(int lt) {
-    if (m_scriptPassed) return false;
-    if (m_script < 0) {
-        const int end = std::min(int(m_out.size()), lt + 7);
-        if (end > m_scriptScanFrom) {
-            const QStringView window(m_out.constData() + m_scriptScanFrom, end - m_scriptScanFrom);
-            const qsizetype i = window.indexOf(u"<script", 0, Qt::CaseInsensitive);
-            if (i >= 0) m_script = m_scriptScanFrom + int(i);
-        }
-        if (m_script < 0) {
-            m_scriptScanFrom = lt + 1;
-            return false;
-        }
-    }
-    if (m_script <= lt) m_scriptPassed = true;
-    return m_script == lt;
-}
-
 bool TagCasePass::Next(CaseRange* changed) {
     *changed = CaseRange{};
     if (m_done) return false;
@@ -101,7 +83,7 @@ bool TagCasePass::Next(CaseRange* changed) {
     if (first >= 0) *changed = CaseRange{first, last - first + 1};
 
     m_caret = m_tagEnd;
-    if (firstScriptAt(lt)) {
+    if (m_firstScript.At(m_out, lt)) {
         const int p = int(m_out.indexOf(kScriptEnd, lt + 1, Qt::CaseInsensitive));
         if (p >= 0) m_tagStart = m_tagEnd = m_caret = p; // the first script block is skipped
     }

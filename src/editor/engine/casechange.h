@@ -44,7 +44,6 @@ class TagCasePass {
 
   private:
     void convert(int from, int to, int* first, int* last);
-    bool firstScriptAt(int lt);
 
     QString m_out;
     bool m_upper;
@@ -53,9 +52,7 @@ class TagCasePass {
     int m_tagStart = 0;
     int m_tagEnd = 0;
     int m_last = 0;
-    int m_scriptScanFrom = 0;
-    int m_script = -1;
-    bool m_scriptPassed = false;
+    FirstScriptWatch m_firstScript;
 };
 
 struct CaseChangeResult {

@@ -165,7 +165,7 @@ TagColorPass TagColorPass::Inserted(const QString& text, int start, const QStrin
     p.m_caret = start;
     p.m_tagStart = start;
     p.m_tagEnd = start + 1;
-    p.m_scriptScanFrom = start;
+    p.m_firstScript = FirstScriptWatch(start);
     p.m_lastTag = lastTag;
     p.m_none = lastTag == QLatin1StringView("none");
     return p;
@@ -220,23 +220,21 @@ int TagColorPass::scriptEndFrom(int from) {
     return m_endAt;
 }
 
-// Whether the first "<script" at or after the start begins at lt. Looked for only as
-// far as the tags have come, so the search never runs ahead of the pass.
-bool TagColorPass::firstScriptAt(int lt) {
-    if (m_scriptPassed) return false;
+bool FirstScriptWatch::At(QStringView text, int lt) {
+    if (m_passed) return false;
     if (m_script < 0) {
-        const int end = std::min(int(m_text.size()), lt + 7);
-        if (end > m_scriptScanFrom) {
-            const QStringView window(m_text.constData() + m_scriptScanFrom, end - m_scriptScanFrom);
-            const qsizetype i = window.indexOf(u"<script", 0, Qt::CaseInsensitive);
-            if (i >= 0) m_script = m_scriptScanFrom + int(i);
+        const int end = std::min(int(text.size()), lt + 7);
+        if (end > m_scanFrom) {
+            const qsizetype i =
+                text.mid(m_scanFrom, end - m_scanFrom).indexOf(u"<script", 0, Qt::CaseInsensitive);
+            if (i >= 0) m_script = m_scanFrom + int(i);
         }
         if (m_script < 0) {
-            m_scriptScanFrom = lt + 1;
+            m_scanFrom = lt + 1;
             return false;
         }
     }
-    if (m_script <= lt) m_scriptPassed = true;
+    if (m_script <= lt) m_passed = true;
     return m_script == lt;
 }
 
@@ -271,7 +269,7 @@ bool TagColorPass::Next(TagSpan* span) {
             m_done = true;
             break;
         }
-        if (firstScriptAt(lt)) {
+        if (m_firstScript.At(m_text, lt)) {
             const int p = scriptEndFrom(lt + 1);
             if (p >= 0) m_tagStart = m_tagEnd = m_caret = p;
         }

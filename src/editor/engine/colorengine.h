@@ -52,6 +52,20 @@ struct TagSpan {
 // on from; true stops the pass (what was coloured so far stays coloured).
 using PassStop = std::function<bool(int position)>;
 
+// The first "<script" at or after a start position, looked for lazily as a pass walks
+// forward, so the search never runs ahead of the pass.
+class FirstScriptWatch {
+  public:
+    explicit FirstScriptWatch(int from = 0) : m_scanFrom(from) {}
+    // Whether that first "<script" begins at lt, the 0-based "<" of the tag just found.
+    bool At(QStringView text, int lt);
+
+  private:
+    int m_scanFrom;
+    int m_script = -1; // 0-based; -1 not found yet
+    bool m_passed = false;
+};
+
 // A colouring pass, one tag at a time. A single forward scan: tags are found from
 // the current position only, and the end of a script block is looked for once.
 class TagColorPass {
@@ -84,7 +98,6 @@ class TagColorPass {
     TagColorPass(const QString& text, const TagColors& colors, Kind kind);
     bool findByCaret(int* lt, int* gt);
     bool findByString(int* lt, int* gt);
-    bool firstScriptAt(int lt);
     int scriptEndFrom(int from);
 
     QString m_text; // shared, not copied
@@ -100,10 +113,7 @@ class TagColorPass {
     bool m_none = false;
     int m_lastTagStart = 0;
     int m_count = 0;
-    // First "<script" at or after the start, looked for lazily up to the current tag.
-    int m_scriptScanFrom = 0;
-    int m_script = -1; // 0-based; -1 not found yet
-    bool m_scriptPassed = false;
+    FirstScriptWatch m_firstScript;
     // Cached "</script>" search: a search from `from` found `at` (-1: none to the end).
     int m_endFrom = -1;
     int m_endAt = -1;
