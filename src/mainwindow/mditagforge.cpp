@@ -125,6 +125,7 @@ MDITagforge* MDITagforge::instance() {
 
 MDITagforge::MDITagforge(QWidget* parent) : QMainWindow(parent) {
     g_instance = this;
+    SetFrame(this);
     setObjectName("MDITagforge");
     setWindowTitle(QString("XKR ") + AppTitle + " " + VersionText());
     setWindowIcon(ToolbarIcon("view"));
@@ -181,6 +182,7 @@ void MDITagforge::ReleaseEditorKeys(QsciScintilla* editor) {
 MDITagforge::~MDITagforge() {
     qApp->removeEventFilter(this);
     if (g_instance == this) g_instance = nullptr;
+    if (Frame() == this) SetFrame(nullptr);
 }
 
 void MDITagforge::buildFrame() {

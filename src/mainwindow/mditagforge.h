@@ -3,6 +3,8 @@
 // their names: action("mnuSaveItem"), menu("mnuEdit"), button("Save").
 #pragma once
 
+#include "core/frame.h"
+
 #include <QHash>
 #include <QMainWindow>
 
@@ -21,7 +23,7 @@ class frmWallpaper;
 class frmTemplate;
 struct ActionDef;
 
-class MDITagforge : public QMainWindow {
+class MDITagforge : public QMainWindow, public FrameInterface {
     Q_OBJECT
   public:
     explicit MDITagforge(QWidget* parent = nullptr);
@@ -45,6 +47,13 @@ class MDITagforge : public QMainWindow {
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
 
+    // FrameInterface
+    QWidget* DialogParent() override { return this; }
+    void SetPanelText(int panel, const QString& text) override { setPanelText(panel, text); }
+    QString PanelText(int panel) const override { return panelText(panel); }
+    QMdiArea* DocumentArea() override { return m_mdi; }
+    void LayOutLeftPane() override { ResizeManagers(); }
+
     // Registration used while the frame builds its menus and toolbars.
     void addNamedAction(const QString& name, QAction* a) { m_actions.insert(name, a); }
     void addNamedMenu(const QString& name, QMenu* m) { m_menus.insert(name, m); }
@@ -52,7 +61,7 @@ class MDITagforge : public QMainWindow {
     void addNamedToolbar(const QString& name, QToolBar* t) { m_toolbars.insert(name, t); }
 
     // The editor's context menu (mnuInvisibleText) at a screen position.
-    void ShowEditorContextMenu(const QPoint& globalPos);
+    void ShowEditorContextMenu(const QPoint& globalPos) override;
     // The toolbar pop-up menu for a toolbar, at a screen position.
     void ShowToolbarMenu(QToolBar* bar, const QPoint& globalPos);
     // Runs the opening rules of a menu (as when it opens): availability of its

@@ -1,0 +1,39 @@
+// The main window as the rest of the program sees it: a parent for dialogs, the
+// status-bar panels, the document area and the left pane. The frame registers itself
+// at start-up; before that (and in tests without a frame) Frame() answers null and
+// callers go on without it.
+#pragma once
+
+#include <QString>
+
+class QMdiArea;
+class QPoint;
+class QWidget;
+
+namespace tf {
+
+class FrameInterface {
+  public:
+    virtual ~FrameInterface() = default;
+
+    // Parent of dialogs and message boxes.
+    virtual QWidget* DialogParent() = 0;
+    // Status-bar panels 1..4 (1 hints, 2 CAPS, 3 INS, 4 line).
+    virtual void SetPanelText(int panel, const QString& text) = 0;
+    virtual QString PanelText(int panel) const = 0;
+    // The area that holds the document windows (and the internal browser).
+    virtual QMdiArea* DocumentArea() = 0;
+    // The editor's pop-up menu at a screen position.
+    virtual void ShowEditorContextMenu(const QPoint& globalPos) = 0;
+    // Lays out the left pane after the frame's height or bars changed.
+    virtual void LayOutLeftPane() = 0;
+};
+
+// The frame of this run; null before it exists and after it is gone.
+FrameInterface* Frame();
+void SetFrame(FrameInterface* frame);
+
+// The parent for a dialog: the frame's window, or null without a frame.
+QWidget* DialogParent();
+
+} // namespace tf
