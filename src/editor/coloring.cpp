@@ -5,7 +5,6 @@
 #include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
-#include "core/engine/settingsstore.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
@@ -81,13 +80,6 @@ bool defaultEscPoll() {
         g_sinceEvents.restart();
     }
     return g_watcher->escSeen || g_stopRequested;
-}
-
-quint32 readColor(TagCategory c) {
-    bool ok = false;
-    const qlonglong v =
-        ReadSetting("Options", TagColorKey(c), QString::number(DefaultTagColor(c))).toLongLong(&ok);
-    return ok ? quint32(v) & 0xFFFFFF : DefaultTagColor(c);
 }
 
 void repaintTagTree() {
@@ -203,12 +195,7 @@ bool EscPressed() {
 }
 
 TagColors ReadTagColors() {
-    TagColors c;
-    for (TagCategory cat :
-         {TagCategory::Link, TagCategory::Paragraph, TagCategory::Image, TagCategory::Comment,
-          TagCategory::Font, TagCategory::Table, TagCategory::Form, TagCategory::Other})
-        c.set(cat, readColor(cat));
-    return c;
+    return TagColors(TagColorsValue());
 }
 
 void ColorizeDocument(bool showProgress) {

@@ -151,7 +151,6 @@ void frmTemplate::Load() {
     txtFile->setProperty("HelpContextID", 10);
     ++OpenDocumentCount;
     DragFromFileList = false;
-    TabPending = false;
     ContentRule(ContentRuleItems::Load);
     MDITagforge* m = frame();
     if (!m) return;

@@ -9,7 +9,6 @@
 #include "core/engine/appglobals.h"
 #include "core/engine/clock.h"
 #include "core/engine/failure.h"
-#include "core/engine/settingsstore.h"
 #include "core/engine/textcodec.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
@@ -69,7 +68,7 @@ void RunQuickTag(QuickTag command, int level) {
     o.upperCase = RefreshTagsUpperCase();
     o.selected = ed->SelLength() > 0 ? ed->SelText() : QString();
     o.closingParTag = ClosingParTagOn();
-    o.emailAddress = ReadSetting("Options", "DefaultEmailAddr", "you@example.com");
+    o.emailAddress = DefaultEmailAddrValue();
     applyQuickTag(ed, o);
 }
 
