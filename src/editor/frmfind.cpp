@@ -2,13 +2,14 @@
 #include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
-#include "core/documents.h"
 #include "core/engine/failure.h"
+#include "core/frame.h"
 #include "core/msgbox.h"
+#include "editor/documents.h"
 #include "editor/engine/editrules.h"
 #include "editor/txtfile.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,8 +52,7 @@ void focusActiveEditor() {
     if (TxtFile* ed = ActiveEditor()) ed->setFocus();
 }
 
-CommandRegistrar regFindItem("mnuFindItem", [] { ShowFindDialog(); });
-CommandRegistrar regFindButton("Find", [] { ShowFindDialog(); });
+CommandRegistrar regFindItem(cmd::mnuFindItem, [] { ShowFindDialog(); });
 
 } // namespace
 
@@ -181,8 +181,7 @@ int frmFind::findOptions() const {
 }
 
 void frmFind::foundOnLine(int line) {
-    if (MDITagforge* main = MDITagforge::instance())
-        main->setPanelText(4, "Line: " + QString::number(line));
+    if (FrameInterface* f = Frame()) f->SetPanelText(4, "Line: " + QString::number(line));
     lblStatus->setText("String found on line " + QString::number(line));
     m_notFound = false;
 }
@@ -306,7 +305,7 @@ void frmFind::Cancel() {
 
 void ShowFindDialog() {
     if (!ActiveEditor()) return;
-    frmFind dlg(MDITagforge::instance());
+    frmFind dlg(DialogParent());
     QApplication::restoreOverrideCursor();
     dlg.exec();
 }

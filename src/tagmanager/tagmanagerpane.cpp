@@ -4,12 +4,12 @@
 
 #include "core/bugs.h"
 #include "core/commondialog.h"
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
+#include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "editor/typingaids.h"

@@ -1,7 +1,7 @@
 // The Tag Manager tree, the value chooser, the drop-down colour list and the special
 // characters window on real widgets, driven with clicks and keys.
-#include "core/documents.h"
 #include "core/engine/settingsstore.h"
+#include "editor/documents.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"

@@ -5,6 +5,7 @@
 
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
+#include "mainwindow/recentfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -304,6 +305,28 @@ class TstDocuments : public QObject {
         QFile::setPermissions(fx.path("readonly"), QFileDevice::ReadOwner |
                                                        QFileDevice::WriteOwner |
                                                        QFileDevice::ExeOwner);
+    }
+
+    void savingOverAReadOnlyFileKeepsItReadOnly() {
+        DocFixture fx;
+        const QString path = fx.writeFile("ro.html", "<p>a</p>");
+        const auto readOnly =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        // (The "user" bits tell what this process may do, whatever the file's mode.)
+        const auto modeOf = [](const QString& p) {
+            return QFile::permissions(p) &
+                   ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        };
+        QVERIFY(QFile::setPermissions(path, readOnly));
+        const bool mayWrite = QFileInfo(path).isWritable(); // an administrator may
+        frmTemplate* w = LoadIntoEditor(path);
+        QVERIFY(w);
+        w->txtFile->SetText("<p>b</p>");
+        SaveDocument();
+        QCOMPARE(modeOf(path), readOnly);
+        QCOMPARE(DocFixture::readBytes(path), QByteArray(mayWrite ? "<p>b</p>" : "<p>a</p>"));
+        QCOMPARE(w->IsModified(), !mayWrite);
+        if (!mayWrite) QVERIFY(fx.env.lastMessage().contains("Permission denied."));
     }
 
     void newFromTemplateFillsTheDefaultPage() {
