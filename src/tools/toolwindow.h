@@ -8,7 +8,9 @@
 //         ToolWindow<frmLinks>::RunModal([] { return new frmLinks(DialogParent()); });
 //     });
 //
-// The window is remembered by its class, so each tool has its own window class.
+// The window is remembered by its class, so each tool has its own window class. A
+// modeless tool ends with close() (it is deleted on close); one that only hides itself
+// would be shown again by the next command.
 #pragma once
 
 #include <QDialog>
