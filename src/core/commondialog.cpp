@@ -31,6 +31,17 @@ CommonDialog& CommonDialog1() {
 void SetCommonDialogHandler(CommonDialogHandler handler) { g_handler = std::move(handler); }
 void SetHelpViewer(std::function<void(const QString&)> viewer) { g_helpViewer = std::move(viewer); }
 
+void ShowHelpPage(const QString& file) {
+    if (g_helpViewer) {
+        g_helpViewer(file);
+        return;
+    }
+    const int hash = int(file.indexOf('#'));
+    QUrl url = QUrl::fromLocalFile(hash < 0 ? file : file.left(hash));
+    if (hash >= 0) url.setFragment(file.mid(hash + 1));
+    QDesktopServices::openUrl(url);
+}
+
 QPrinter* CommonDialog::Printer() {
     static QPrinter printer(QPrinter::HighResolution);
     return &printer;

@@ -83,5 +83,8 @@ void SetCommonDialogHandler(CommonDialogHandler handler);
 
 // Where ShowHelp sends a help file (the program's help viewer registers itself).
 void SetHelpViewer(std::function<void(const QString& file)> viewer);
+// Opens a help page (a path, optionally followed by "#anchor") in that viewer, or with
+// the desktop's handler when none is registered.
+void ShowHelpPage(const QString& file);
 
 } // namespace tf

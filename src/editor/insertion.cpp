@@ -106,8 +106,19 @@ void ClearControls(QWidget* dialog) {
     QCoreApplication::processEvents();
 }
 
-int InsertGenerated(const QString& html, const QString& lastTag, bool byString) {
+TxtFile* InsertionTarget() {
+    if (TxtFile* ed = ActiveEditor()) return ed;
+    if (!NewDocument()) return nullptr;
+    return ActiveEditor();
+}
+
+int RecordCaret() {
     TxtFile* ed = ActiveEditor();
+    return ed ? ed->SelStart() : -1; // SelStart: the selection's start, wherever the caret is
+}
+
+int InsertGenerated(const QString& html, const QString& lastTag, bool byString) {
+    TxtFile* ed = InsertionTarget();
     if (!ed) return -1;
     const int start = ed->SelStart();
     InsertAtCaret(html);
