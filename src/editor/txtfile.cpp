@@ -8,6 +8,7 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace tf {
@@ -553,8 +554,11 @@ void TxtFile::SaveFile(const QString& path, SaveType type) const {
     if (info.isDir()) throw Failure(Err::PathFileAccess, FailureDescription(Err::PathFileAccess));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
-        const int n = f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied
-                                                                 : Err::PathFileAccess;
+        // Qt reports a refused open as a plain open error; the system's reason tells.
+        const int cause = errno;
+        const bool denied =
+            f.error() == QFileDevice::PermissionsError || cause == EACCES || cause == EPERM;
+        const int n = denied ? Err::PermissionDenied : Err::PathFileAccess;
         throw Failure(n, FailureDescription(n));
     }
     const bool wrote = f.write(bytes) == bytes.size();
