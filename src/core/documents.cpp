@@ -69,8 +69,9 @@ struct ScopedWaitCursor {
     ~ScopedWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-// Reads a document file whole. A failure answers false with a reason a user can act on.
-bool readDocumentFile(const QString& path, DecodedText& out, QString& reason) {
+} // namespace
+
+bool ReadDocumentFile(const QString& path, DecodedText& out, QString& reason) {
     const QFileInfo info(path);
     if (!info.exists()) {
         reason = info.absoluteDir().exists() ? QStringLiteral("The file does not exist.")
@@ -101,11 +102,13 @@ bool readDocumentFile(const QString& path, DecodedText& out, QString& reason) {
     return true;
 }
 
-void showOpenFailure(const QString& path, const QString& reason) {
+void ShowOpenFailure(const QString& path, const QString& reason) {
     MsgBox("The file \"" + DocFileNameOf(path) + "\" in directory " + CrLf + "\"" +
                DocFolderOf(path) + "\" could not be opened." + CrLf + CrLf + reason,
            Msg::OKOnly | Msg::Exclamation, "Cannot Open File");
 }
+
+namespace {
 
 QString saveFailureReason(const Failure& f) {
     switch (f.number) {
@@ -436,10 +439,10 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
     bool read = false;
     {
         ScopedWaitCursor wait;
-        read = readDocumentFile(path, content, reason);
+        read = ReadDocumentFile(path, content, reason);
     }
     if (!read) {
-        showOpenFailure(path, reason);
+        ShowOpenFailure(path, reason);
         focusActiveEditor();
         return nullptr;
     }
@@ -474,8 +477,8 @@ void NewFromTemplate(bool createNewWindow) {
         LastFilePath = tmpl;
         DecodedText content;
         QString reason;
-        if (!readDocumentFile(tmpl, content, reason)) {
-            showOpenFailure(tmpl, reason);
+        if (!ReadDocumentFile(tmpl, content, reason)) {
+            ShowOpenFailure(tmpl, reason);
             return;
         }
         InsertAtCaret(content.text);

@@ -9,6 +9,7 @@ namespace tf {
 
 class frmTemplate;
 class TxtFile;
+struct DecodedText;
 
 struct DocumentSlot {
     bool free = false;
@@ -42,6 +43,12 @@ QString SaveAsDialog();
 bool WriteDocument(const QString& path, bool rich);
 void AddRecentFile(const QString& path);
 void RefreshRecentMenu();
+
+// Reads a text file whole (documents, templates, inserted files). A failure answers
+// false with a reason a user can act on ("Permission denied.").
+bool ReadDocumentFile(const QString& path, DecodedText& out, QString& reason);
+// The "Cannot Open File" message naming the file, its folder and the reason.
+void ShowOpenFailure(const QString& path, const QString& reason);
 
 // Editor set-up shared by new, loaded and first documents (font, colours).
 void SetUpEditor(TxtFile* editor, bool setTextColor = true);

@@ -3,13 +3,16 @@
 #include "core/documents.h"
 #include "core/engine/clock.h"
 #include "core/engine/settingsstore.h"
+#include "core/termination.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/engine/quicktags.h"
 #include "mainwindow/mditagforge.h"
+#include "support/engine/ordinaryuser.h"
 #include "support/testenv.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -344,6 +347,60 @@ class TstQuickTags : public QObject {
         QVERIFY(RunCommand("mnuFileItem"));
         QCOMPARE(ed->Text(), QString::fromUtf8("café <b>x</b>\r\n"));
         QVERIFY(env->messages.isEmpty());
+    }
+
+    // A file that cannot be read is named in a message; the program and every document
+    // go on as they were.
+    void insertingAnUnreadableFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no permission") << "locked.htm"
+                                       << "Permission denied.";
+        QTest::newRow("a folder") << "afolder.htm"
+                                  << "The name is a folder, not a file.";
+        QTest::newRow("gone") << "gone.htm"
+                              << "The file does not exist.";
+    }
+    void insertingAnUnreadableFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString locked = env->dir() + "/locked.htm";
+        QFile f(locked);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<p>secret</p>");
+        f.close();
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        QDir(env->dir()).mkpath("afolder.htm");
+        QVERIFY(NewDocument());
+        ed = ActiveEditor();
+        ed->SetText("unsaved <b>work</b>");
+        ed->SetSelStart(8);
+        struct Ended {};
+        SetTerminateHandler([](int) { throw Ended{}; });
+        const QString path = QDir::toNativeSeparators(env->dir() + "/" + name);
+        env->fileAnswers = {path};
+        bool ended = false;
+        {
+            test::AsOrdinaryUser user(env->dir());
+            if (!user.active()) QSKIP(qPrintable(user.why()));
+            try {
+                QVERIFY(RunCommand("mnuFileItem"));
+            } catch (const Ended&) {
+                ended = true;
+            }
+        }
+        SetTerminateHandler(nullptr);
+        QVERIFY(!ended);
+        QCOMPARE(OpenDocumentCount, 2);
+        QCOMPARE(ed->Text(), QString("unsaved <b>work</b>"));
+        QCOMPARE(ed->SelStart(), 8);
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->messages[0].title, QString("Cannot Open File"));
+        QCOMPARE(env->messages[0].icon(), int(Msg::Exclamation));
+        QCOMPARE(env->messages[0].text, "The file \"" + name + "\" in directory \r\n\"" +
+                                            QDir::toNativeSeparators(env->dir()) +
+                                            "\" could not be opened.\r\n\r\n" + reason);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // The window's keys reach the commands while the editor has the focus; Ctrl+I
