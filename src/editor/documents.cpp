@@ -57,11 +57,15 @@ struct ScopedWaitCursor {
     ~ScopedWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-void showOpenFailure(const QString& path, const QString& reason) {
+} // namespace
+
+void ShowOpenFailure(const QString& path, const QString& reason) {
     MsgBox("The file \"" + DocFileNameOf(path) + "\" in directory " + CrLf + "\"" +
                DocFolderOf(path) + "\" could not be opened." + CrLf + CrLf + reason,
            Msg::OKOnly | Msg::Exclamation, "Cannot Open File");
 }
+
+namespace {
 
 void showLimitMessage() {
     MsgBox("Please limit yourself to " + QString::number(MaxOpenDocuments) + " open documents.",
@@ -363,7 +367,7 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
         read = ReadDocumentFile(path, content, reason);
     }
     if (!read) {
-        showOpenFailure(path, reason);
+        ShowOpenFailure(path, reason);
         focusActiveEditor();
         return nullptr;
     }
@@ -394,7 +398,7 @@ void NewFromTemplate(bool createNewWindow) {
         DecodedText content;
         QString reason;
         if (!ReadDocumentFile(tmpl, content, reason)) {
-            showOpenFailure(tmpl, reason);
+            ShowOpenFailure(tmpl, reason);
             return;
         }
         InsertAtCaret(content.text);

@@ -13,6 +13,7 @@ namespace tf {
 
 class frmTemplate;
 class TxtFile;
+struct DecodedText;
 
 struct DocumentSlot {
     bool free = false;
@@ -69,6 +70,9 @@ void SaveDocument();
 QString SaveAsDialog();
 // Writes the active document to path (rich: as rich text) and gives it that name.
 bool WriteDocument(const QString& path, bool rich);
+
+// The "Cannot Open File" message naming the file, its folder and the reason.
+void ShowOpenFailure(const QString& path, const QString& reason);
 
 // Editor set-up shared by new, loaded and first documents (font, colours).
 void SetUpEditor(TxtFile* editor, bool setTextColor = true);

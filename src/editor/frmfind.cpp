@@ -202,6 +202,7 @@ bool frmFind::findNext() {
         return false;
     }
     foundOnLine(ed->GetLineFromChar(pos) + 1);
+    m_foundAny = true;
     return true;
 }
 
@@ -212,7 +213,8 @@ void frmFind::FindNext() {
 void frmFind::Replace() {
     TxtFile* ed = ActiveEditor();
     if (!ed) return;
-    if (m_replaceCount == 0) {
+    // The first use only finds, unless Find Next has already selected an occurrence.
+    if (m_replaceCount == 0 && !m_foundAny) {
         findNext();
     } else if (m_notFound) {
         ed->SetSelStart(ed->SelStart());
@@ -239,7 +241,10 @@ void frmFind::ReplaceAll() {
         const QString what = txtFind->text();
         const int options = findOptions() | TxtFile::FindNoHighlight;
         QVector<ByteMatch> matches;
-        int from = m_findCount == 0 ? ed->SelStart() : ed->SelStart() + 1;
+        // "Entire document" covers the whole text, wherever an earlier search stopped.
+        int from = optEntire->isChecked() ? 0
+                   : m_findCount == 0     ? ed->SelStart()
+                                          : ed->SelStart() + 1;
         for (;;) {
             const int pos = ed->Find(what, from, -1, options);
             ++m_findCount;

@@ -5,6 +5,7 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace tf {

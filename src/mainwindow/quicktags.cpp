@@ -8,6 +8,7 @@
 #include "core/engine/appglobals.h"
 #include "core/engine/clock.h"
 #include "core/engine/failure.h"
+#include "core/engine/docfile.h"
 #include "core/engine/textcodec.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
@@ -18,7 +19,7 @@
 #include "mainwindow/commandregistry.h"
 
 #include <QApplication>
-#include <QFile>
+#include <optional>
 
 namespace tf {
 namespace {
@@ -125,7 +126,7 @@ void InsertDateTime() {
 void InsertFileAtCaret() {
     TxtFile* ed = ActiveEditor();
     if (!ed) return;
-    BusyPointer busy;
+    std::optional<BusyPointer> busy(std::in_place);
     CommonDialog& dlg = CommonDialog1();
     dlg.CancelError = true;
     dlg.DialogTitle = "Select a file to insert";
@@ -142,13 +143,17 @@ void InsertFileAtCaret() {
     }
     if (dlg.FileName.isEmpty()) return;
     LastFilePath = dlg.FileName;
-    QFile file(dlg.FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.exists() ? Err::PermissionDenied : Err::FileNotFound,
-                      FailureDescription(file.exists() ? Err::PermissionDenied : Err::FileNotFound),
-                      dlg.FileName);
-    const QString text = DecodeFileBytes(file.readAll()).text;
-    file.close();
+    // A file that cannot be read is named in a message, as when opening it; the
+    // document stays as it was.
+    DecodedText content;
+    QString reason;
+    if (!ReadDocumentFile(dlg.FileName, content, reason)) {
+        busy.reset();
+        ShowOpenFailure(dlg.FileName, reason);
+        ed->setFocus();
+        return;
+    }
+    const QString& text = content.text;
     const int s = ed->SelStart();
     InsertAtCaret(text);
     const int last = int(text.lastIndexOf('<'));

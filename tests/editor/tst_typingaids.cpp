@@ -136,6 +136,7 @@ class TstTypingAids : public QObject {
         f->ed->Select(4, 1);
         QTest::keyClick(f->ed, Qt::Key_Tab);
         QCOMPARE(f->ed->Text(), QString("a      b"));
+        QCOMPARE(f->ed->SelStart(), 8); // after the spaces and the selected text
     }
 
     void shiftTabRemovesOnlySpacesBeforeTheCaret_data() {

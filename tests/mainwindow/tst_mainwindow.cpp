@@ -81,6 +81,11 @@ class TestMainWindow : public QObject {
     }
 
     void tableGivesEveryItemItsCaption() {
+        // Buttons whose commands are not built yet: disabled, and their tool tip says so.
+        const QStringList notYet = {
+            "ToolbarStandard/Print", "ToolbarMain/View", "ToolbarMain/Link",   "ToolbarMain/Image",
+            "ToolbarMain/Table",     "ToolbarMain/Form", "ToolbarMain/Frames", "ToolbarMain/Font",
+            "ToolbarMain/List",      "ToolbarMain/Media"};
         QSet<QString> keys;
         for (const ActionDef& d : ActionTable()) {
             if (d.kind == ActionDef::Item) {
@@ -94,7 +99,7 @@ class TestMainWindow : public QObject {
                 }
             } else if (d.kind == ActionDef::Button) {
                 QAction* b = frame->button(d.parent + '/' + d.name);
-                const bool performed = HasCommand(d.commandName());
+                const bool performed = !notYet.contains(d.parent + '/' + d.name);
                 if (!performed) QVERIFY(!b->isEnabled());
                 QCOMPARE(b->toolTip(), performed ? d.toolTip : QString("Not available yet"));
                 QVERIFY2(!d.toolTip.isEmpty(), qPrintable(d.name));
@@ -121,7 +126,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(tags,
                  QStringList({"QuickColor", "Bold", "Italics", "Underline", "Center", "Br", "Par",
                               "H1", "H2", "H3", "H4", "H5", "H6", "Comment", "WWW", "Table"}));
-        QCOMPARE(FindActionDef("ToolbarTags/H3")->toolTip, QString("Header 3"));
+        QCOMPARE(frame->button("ToolbarTags/H3")->toolTip(), QString("Header 3"));
         QCOMPARE(frame->button("ToolbarMain/HTML Help")->toolTip(), QString("HTML Help"));
         QCOMPARE(frame->button("Table"), frame->button("ToolbarMain/Table"));
         QCOMPARE(frame->action("mnuQuick"), frame->menu("mnuQuick")->menuAction());
@@ -227,18 +232,27 @@ class TestMainWindow : public QObject {
         ed->SetText("a < b");
         frame->PrepareMenu("mnuTags");
         QVERIFY(!frame->action("mnuColorTags")->isEnabled());
-        // A command nobody performs is disabled and says so; a performed one is enabled.
+        // A command nobody performs yet (every tool so far) is disabled and says so; once
+        // a command is there, the menu enables its item.
         frame->PrepareMenu("mnuTools");
+        QStringList tools;
         for (QAction* a : frame->menu("mnuTools")->actions()) {
             if (a->isSeparator()) continue;
-            const bool performed = HasCommand(a->objectName());
-            QCOMPARE(a->isEnabled(), performed);
-            if (!performed) QCOMPARE(a->toolTip(), QString("Not available yet"));
+            tools << a->objectName();
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+            QCOMPARE(a->toolTip(), QString("Not available yet"));
         }
-        // A page with text enables Print only when somebody prints.
+        QCOMPARE(tools, QStringList({"mnuFontItem", "mnuFormItem", "mnuFramesItem", "mnuImageItem",
+                                     "mnuLinkItem", "mnuListItem", "mnuMultimediaItem",
+                                     "mnuTableItem", "mnuLinkGeneratorItem", "mnuOptionsItem"}));
+        RegisterCommand("mnuLinkGeneratorItem", [] {});
+        frame->PrepareMenu("mnuTools");
+        QVERIFY(frame->action("mnuLinkGeneratorItem")->isEnabled());
+        QVERIFY(!frame->action("mnuListItem")->isEnabled());
+        // Printing is not built yet: a page with text leaves Print off, whatever set it.
         ed->SetText("<p>text</p>");
         frame->button("Print")->setEnabled(true);
-        QCOMPARE(frame->button("Print")->isEnabled(), HasCommand("mnuPrintItem"));
+        QVERIFY(!frame->button("Print")->isEnabled());
         // Two documents with a saved name: everything on.
         frmTemplate* w = ActiveDocumentWindow();
         w->SetCaption("page.html");
@@ -377,7 +391,8 @@ class TestMainWindow : public QObject {
 
     void customisedToolbarOrderIsKept() {
         ToolbarCustomize dlg("ToolbarStandard", "Customize standard toolbar...", frame.get());
-        QCOMPARE(dlg.keys(), DefaultToolbarKeys("ToolbarStandard"));
+        QCOMPARE(dlg.keys(), QStringList({"New", "Open", "Save", "|", "Print", "|", "Cut", "Copy",
+                                          "Paste", "|", "Find"}));
         dlg.current()->setCurrentRow(dlg.keys().indexOf("Find"));
         dlg.moveSelected(-1);
         dlg.current()->setCurrentRow(0);

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,9 +96,13 @@ void WriteDocumentFile(const QString& path, const QByteArray& bytes) {
     if (info.isDir()) fail(Err::PathFileAccess);
     const KeptAttributes kept(path);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        fail(f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied
-                                                        : Err::PathFileAccess);
+    if (!f.open(QIODevice::WriteOnly)) {
+        // Qt reports a refused open as a plain open error; the system's reason tells.
+        const int cause = errno;
+        const bool denied =
+            f.error() == QFileDevice::PermissionsError || cause == EACCES || cause == EPERM;
+        fail(denied ? Err::PermissionDenied : Err::PathFileAccess);
+    }
     const bool wrote = f.write(bytes) == bytes.size();
     if (!wrote || !f.commit())
         fail(f.errorString().contains("space", Qt::CaseInsensitive) ? Err::DiskFull
