@@ -33,7 +33,7 @@ enum : int {
 }
 
 class CommonDialog {
-public:
+  public:
     enum class Kind { Open, Save, Color, Font, Printer, Help };
 
     QString FileName;
@@ -69,7 +69,7 @@ public:
     // "A|x;y|B|z" -> Qt's "A (x y);;B (z)". "*.*" becomes "*" so it matches every file.
     static QString ToQtFilter(const QString& filter);
 
-private:
+  private:
     bool run(Kind kind);
 };
 

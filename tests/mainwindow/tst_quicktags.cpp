@@ -2,8 +2,8 @@
 // and the commands on a real document (input boxes, limits, file and date).
 #include "core/engine/clock.h"
 #include "core/engine/settingsstore.h"
-#include "editor/documents.h"
 #include "core/termination.h"
+#include "editor/documents.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/engine/quicktags.h"
