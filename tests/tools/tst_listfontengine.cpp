@@ -1,22 +1,10 @@
 // The list and font tools' text, and the font size rules.
-#include "editor/engine/colornames.h"
 #include "tools/engine/fontbuilder.h"
 #include "tools/engine/listbuilder.h"
 
 #include <QtTest>
 
 using namespace tf;
-
-namespace {
-
-// The HexColors rule: a known name becomes its value, anything else is kept as typed.
-QString hexRule(const QString& text) {
-    const QString t = text.trimmed();
-    const QString hex = ColorNameToHex(t);
-    return hex.isEmpty() ? t : hex;
-}
-
-} // namespace
 
 class TstListFontEngine : public QObject {
     Q_OBJECT
@@ -229,7 +217,7 @@ class TstListFontEngine : public QObject {
         o.face = face;
         o.substitute = substitute;
         o.color = color;
-        if (hex) o.colorValue = hexRule;
+        o.hexColors = hex;
         o.size = size;
         o.plus = sign > 0;
         o.minus = sign < 0;

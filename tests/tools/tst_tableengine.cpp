@@ -1,5 +1,4 @@
 // The table tool's text: grid walk, attribute order, caption and letter case.
-#include "editor/engine/colornames.h"
 #include "tools/engine/tablebuilder.h"
 
 #include <QtTest>
@@ -17,13 +16,6 @@ TableCells grid(const QStringList& rows) {
             cells[r][c] = cols[c];
     }
     return cells;
-}
-
-// The HexColors rule: a known name becomes its value, anything else is kept as typed.
-QString hexRule(const QString& text) {
-    const QString t = text.trimmed();
-    const QString hex = ColorNameToHex(t);
-    return hex.isEmpty() ? t : hex;
 }
 
 const QString Head = "<table>\r\n<tr>";
@@ -118,7 +110,7 @@ class TstTableEngine : public QObject {
         QFETCH(QString, expected);
         TableOptions o;
         o.upperCase = upper;
-        if (hex) o.colorValue = hexRule;
+        o.hexColors = hex;
         // Filled in the reverse of the written order, with spaces where trimmed values go.
         o.width = "80 ";
         o.vAlign = "top";
@@ -160,7 +152,7 @@ class TstTableEngine : public QObject {
         QFETCH(QString, expected);
         TableOptions o;
         o.bgColor = typed;
-        if (hex) o.colorValue = hexRule;
+        o.hexColors = hex;
         o.cells = grid({"x"});
         QCOMPARE(BuildTable(o).section("\r\n", 0, 0), expected);
     }

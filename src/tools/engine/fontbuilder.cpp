@@ -1,20 +1,9 @@
 #include "tools/engine/fontbuilder.h"
 
+#include "core/engine/generic.h"
+#include "editor/engine/colornames.h"
+
 namespace tf {
-namespace {
-
-// The leading digits of text as a number (0 for none).
-int leadingNumber(const QString& text) {
-    int v = 0;
-    for (const QChar c : text.trimmed()) {
-        if (c < '0' || c > '9' || v > 100000) break;
-        v = v * 10 + (c.unicode() - '0');
-    }
-    return v;
-}
-
-} // namespace
-
 bool FontHasData(const QString& face, const QString& color, const QString& size) {
     return !face.trimmed().isEmpty() || !color.trimmed().isEmpty() || !size.trimmed().isEmpty();
 }
@@ -29,8 +18,7 @@ FontResult BuildFont(const FontOptions& o) {
         attrs +=
             cased(" face=") + "\"" + face + (substitute.isEmpty() ? "" : ", " + substitute) + "\"";
     if (!o.color.isEmpty())
-        attrs += cased(" color=") + "\"" +
-                 (o.colorValue ? o.colorValue(o.color) : o.color.trimmed()) + "\"";
+        attrs += cased(" color=") + "\"" + ColorValue(o.color, o.hexColors) + "\"";
     if (!o.size.isEmpty())
         attrs += cased(" size=") + "\"" +
                  (o.plus    ? "+"
@@ -47,11 +35,11 @@ int FontSizeMaximum(bool plus, bool minus) {
 }
 
 QString FontSizeClamped(const QString& text, int maximum) {
-    return leadingNumber(text) > maximum ? QString::number(maximum) : text;
+    return LenientInt(text, false) > maximum ? QString::number(maximum) : text;
 }
 
 QString FontSizeRelative(const QString& text) {
-    return leadingNumber(text) == 0 ? QStringLiteral("1") : text;
+    return LenientInt(text, false) == 0 ? QStringLiteral("1") : text;
 }
 
 } // namespace tf

@@ -4,22 +4,18 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace tf {
 
 struct FontOptions {
     bool upperCase = false;
-    QString face;       // cboFonts(0)
-    QString substitute; // cboFonts(1)
-    QString color;      // cboFontColor, as typed
-    QString size;       // txtFontSize
+    bool hexColors = false; // listed colour names written as "#RRGGBB"
+    QString face;           // cboFonts(0)
+    QString substitute;     // cboFonts(1)
+    QString color;          // cboFontColor, as typed
+    QString size;           // txtFontSize
     bool plus = false;
     bool minus = false;
     QString selected; // the selection's text, exactly as it is
-    // The value written for a non-empty colour text (the HexColors rule); unset, the
-    // trimmed text.
-    std::function<QString(const QString&)> colorValue;
 };
 
 struct FontResult {

@@ -88,8 +88,7 @@ ListResult BuildList(const ListOptions& o) {
     QString type = typeAttribute(o.kind, o.type);
     if (up) type = upperNamePart(type);
     const QString close = "</" + QString(k.tag) + ">";
-    const QString items =
-        IndentLines(ConvertLineEnds(o.items, LineEndStyle::CrLf), "   " + cased(QString(k.item)));
+    const QString items = IndentLines(ToCrLf(o.items), "   " + cased(QString(k.item)));
     ListResult r;
     r.text = cased("<" + QString(k.tag)) + type + ">\r\n" + items + cased(close);
     r.lastTag = close;

@@ -1,6 +1,7 @@
 #include "tools/engine/tablebuilder.h"
 
 #include "core/engine/textcodec.h"
+#include "editor/engine/colornames.h"
 
 namespace tf {
 namespace {
@@ -40,16 +41,13 @@ QString BuildTable(const TableOptions& o) {
     for (int r = 0; r < TableRows; ++r) {
         for (const QString& cell : o.cells[r]) {
             if (cell.isEmpty()) continue;
-            rows += CrLf + Indent + cased("<td>", up) + ConvertLineEnds(cell, LineEndStyle::CrLf) +
-                    cased("</td>", up);
+            rows += CrLf + Indent + cased("<td>", up) + ToCrLf(cell) + cased("</td>", up);
         }
         if (r + 1 < TableRows && !o.cells[r + 1][0].isEmpty())
             rows += CrLf + cased("</tr>", up) + CrLf + cased("<tr>", up);
     }
 
-    const auto color = [&](const QString& text) {
-        return o.colorValue ? o.colorValue(text) : text.trimmed();
-    };
+    const auto color = [&](const QString& text) { return ColorValue(text, o.hexColors); };
     QString attrs;
     const auto add = [&](const char* name, const QString& text, const QString& value) {
         if (!text.isEmpty()) attrs += attribute(name, value, up);

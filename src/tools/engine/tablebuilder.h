@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace tf {
 
@@ -16,12 +15,9 @@ inline constexpr int TableColumns = 8; // data columns of the grid
 // cells[row][column], both 0-based, holding the text exactly as typed.
 using TableCells = std::array<std::array<QString, TableColumns>, TableRows>;
 
-// The value written for a colour box's text (the box text is not empty). The dialog
-// supplies the rule of the HexColors option; unset, the trimmed text is written.
-using ColorValueFn = std::function<QString(const QString& text)>;
-
 struct TableOptions {
     bool upperCase = false;
+    bool hexColors = false;   // listed colour names written as "#RRGGBB"
     QString align;            // cboAlign
     QString background;       // txtBackground
     QString bgColor;          // cboBgColor, as typed
@@ -41,7 +37,6 @@ struct TableOptions {
     QString captionAlign;
     QString captionVAlign;
     TableCells cells;
-    ColorValueFn colorValue;
 };
 
 // True when some cell holds more than spaces.
@@ -50,7 +45,8 @@ bool TableHasData(const TableCells& cells);
 // True when the border text allows a frame choice: neither empty nor "0" once trimmed.
 bool TableFrameAllowed(const QString& borderText);
 
-// The whole table. Cell texts with bare line ends get CR LF.
+// The whole table. Cell texts with bare line ends get CR LF. A colour box that is not
+// empty writes ColorValue of its text.
 QString BuildTable(const TableOptions& o);
 
 // The last tag of the table, for colouring the inserted text.
