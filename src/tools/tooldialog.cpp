@@ -4,6 +4,7 @@
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
+#include "mainwindow/toolbaricons.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QStyle>
 #include <QToolButton>
 #include <QVariant>
 
@@ -107,8 +107,8 @@ QToolButton* MakeHelpButton(QWidget* dialog, int topic) {
     auto* b = new QToolButton(dialog);
     b->setObjectName("btnHelp");
     b->setToolTip("Help");
-    b->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogHelpButton));
-    if (b->icon().isNull()) b->setText("?");
+    b->setIcon(ToolbarIcon("help"));
+    b->setAutoRaise(false);
     BindHelp(dialog, b, topic);
     return b;
 }
