@@ -181,7 +181,7 @@ FormCheck CheckFormElement(const FormElementInput& in, bool addNext) {
                            "The size attribute specifies how many list items will be visible "
                            "in the listbox.",
                            "size");
-        if (FormLeadingNumber(in.size) < 2) {
+        if (LenientInt(in.size, false) < 2) {
             FormCheck c;
             c.passed = false;
             c.field = FormField::Size;
@@ -271,19 +271,7 @@ QString FormDescSuggestion(const QString& name, FormElementKind kind) {
 }
 
 QString FormMaxLengthOffer(const QString& sizeText) {
-    return FormLeadingNumber(sizeText) > 0 ? TrimSpaces(sizeText) : QString();
-}
-
-int FormLeadingNumber(const QString& text) {
-    int i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    qint64 n = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        n = n * 10 + (text[i].unicode() - '0');
-        if (n > 1000000000) break;
-    }
-    return int(n);
+    return LenientInt(sizeText, false) > 0 ? TrimSpaces(sizeText) : QString();
 }
 
 } // namespace tf

@@ -129,9 +129,6 @@ QString FormDescSuggestion(const QString& name, FormElementKind kind);
 // else an empty text (the box keeps its text).
 QString FormMaxLengthOffer(const QString& sizeText);
 
-// The number a box's text stands for: its leading digits after spaces; 0 when none.
-int FormLeadingNumber(const QString& text);
-
 // The line of the e-mail question that shows a valid address.
 inline constexpr const char* FormEmailExampleLine = "A valid address looks like name@example.com.";
 
