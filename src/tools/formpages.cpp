@@ -77,6 +77,7 @@ void addSharedSlot(Page& p) {
     auto* slot = new QVBoxLayout;
     slot->setObjectName("sharedSlot");
     auto* row = new QHBoxLayout;
+    row->addStretch(0); // takes the room of a hidden descriptive text frame
     slot->addLayout(row);
     p.column->addStretch(1);
     p.column->addLayout(slot);
@@ -282,6 +283,7 @@ void frmForm::buildSharedFrames() {
 
     fraAddElement = new QGroupBox(this);
     fraAddElement->setObjectName("fraAddElement");
+    fraAddElement->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     cboColSpan =
         fixedList(fraAddElement, "cboColSpan", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     lblColSpan = label(fraAddElement, "Column s&pan:", cboColSpan);

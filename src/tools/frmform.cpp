@@ -32,7 +32,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QStyle>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -52,6 +54,47 @@ struct BusyPointer {
 
 const QColor MissingColor(192, 0, 0);
 
+// The page tabs stand in a column at the left with their captions written across,
+// so that all twelve stay in view.
+class SideTabStyle : public QProxyStyle {
+  public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab) s.transpose();
+        return s;
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_TabBarTabLabel) {
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+                QStyleOptionTab across(*tab);
+                across.shape = QTabBar::RoundedNorth;
+                QProxyStyle::drawControl(element, &across, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// The picture of the Help button: a question mark in a blue circle.
+QIcon helpIcon() {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 90, 200), 1.3));
+    p.setBrush(QColor(220, 235, 255));
+    p.drawEllipse(QPointF(12, 12), 10, 10);
+    QFont f = p.font();
+    f.setPixelSize(16);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, "?");
+    return QIcon(pm);
+}
+
 } // namespace
 
 frmForm::frmForm(QWidget* parent) : QDialog(parent) {
@@ -64,6 +107,10 @@ frmForm::frmForm(QWidget* parent) : QDialog(parent) {
 
     SSTabForm = new QTabWidget(this);
     SSTabForm->setObjectName("SSTabForm");
+    SSTabForm->setTabPosition(QTabWidget::West);
+    auto* tabStyle = new SideTabStyle;
+    tabStyle->setParent(SSTabForm);
+    SSTabForm->tabBar()->setStyle(tabStyle);
     SSTabForm->tabBar()->setMouseTracking(true);
     SSTabForm->tabBar()->installEventFilter(this);
     struct PageBuilder {
@@ -105,7 +152,8 @@ frmForm::frmForm(QWidget* parent) : QDialog(parent) {
     btnCancel->setObjectName("btnCancel");
     btnHelp = new QToolButton(this);
     btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    btnHelp->setIcon(helpIcon());
+    btnHelp->setIconSize(QSize(24, 24));
     btnHelp->setToolTip("Help");
     btnHelp->setAutoRaise(false);
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -259,8 +307,8 @@ void frmForm::pageChanged(int index) {
                 m_sharedRow->removeWidget(fraDescText);
                 m_sharedRow->removeWidget(fraAddElement);
             }
-            row->insertWidget(0, fraDescText, 3);
-            row->insertWidget(1, fraAddElement, 2);
+            row->insertWidget(0, fraDescText, 1);
+            row->insertWidget(1, fraAddElement, 0);
             m_sharedRow = row;
         }
     }
@@ -306,6 +354,9 @@ void frmForm::showPreview() {
         ShowFileError(path, FileAction::Write, file.errorString());
         return;
     }
+    // The first page makes the browser view, for which the dialog's window is made
+    // anew: it keeps its place when its position counts as chosen.
+    if (!Web1->HasView() && isVisible()) move(pos());
     Web1->LoadFile(path);
 }
 
@@ -357,20 +408,16 @@ void frmForm::Okay() {
         break;
     }
     InsertGenerated(AssembleForm(), FormLastTag, FormColorByString);
-    close();
+    accept(); // unloads the dialog
 }
 
 void frmForm::Cancel() {
-    close();
+    QDialog::reject(); // unloads the dialog
     if (TxtFile* ed = ActiveEditor()) ed->setFocus();
 }
 
 void frmForm::reject() {
     Cancel();
-}
-
-void frmForm::closeEvent(QCloseEvent* event) {
-    QDialog::closeEvent(event);
 }
 
 bool frmForm::event(QEvent* e) {

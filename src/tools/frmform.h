@@ -156,7 +156,6 @@ class frmForm : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
   private:

@@ -101,7 +101,7 @@ class TstFrmForm : public QObject {
         QCOMPARE(f->txtFormAction->text(), QString("mailto:me@example.com"));
         QTRY_COMPARE(QApplication::focusWidget(), f->txtFormAction);
         QCOMPARE(f->cboFormMethod->currentText(), QString("post"));
-        QCOMPARE(f->txtFormAction->selectedText(), QString("me@example.com"));
+        QTRY_COMPARE(f->txtFormAction->selectedText(), QString("me@example.com"));
         QVERIFY(f->optFormEmailAction->isChecked());
         QCOMPARE(f->txtCellPadding->Text(), QString("4"));
         QCOMPARE(f->txtListboxSize->text(), QString("3"));
@@ -109,6 +109,22 @@ class TstFrmForm : public QObject {
         // The command raises the open window instead of opening a second one.
         RunCommand("mnuFormItem");
         QCOMPARE(ToolWindow<frmForm>::Current(), f);
+    }
+
+    // Tab walks a page's controls, then the shared frames (the option buttons are one
+    // stop), then the dialog's buttons.
+    void focusOrderOfTheTextBoxPage() {
+        frmForm* f = open();
+        page(f, FormPage::TextBoxes);
+        QTRY_COMPARE(QApplication::focusWidget(), f->txtTextName);
+        const QList<QWidget*> order{
+            f->txtTextSize,  f->txtTextValue, f->txtTextMaxLen, f->chkTextPass, f->txtDescText,
+            f->optLeftAlign, f->cboColSpan,   f->btnAdd,        f->btnAddNext,  f->btnOkay,
+            f->btnCancel,    f->btnHelp,      f->chkAutoPreview};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
     }
 
     // A small form built page by page as a user would, inserted with Okay.
@@ -143,7 +159,7 @@ class TstFrmForm : public QObject {
         page(f, FormPage::CheckBoxes);
         QCOMPARE(f->optTopAlign->text(), QString("right"));
         type(f->txtCheckboxName, "news");
-        QTest::mouseClick(f->chkCheckboxChecked, Qt::LeftButton);
+        click(f->chkCheckboxChecked);
         f->cboColSpan->setCurrentIndex(1);
         f->txtDescText->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(f->txtDescText->text(), QString("News"));
@@ -197,7 +213,7 @@ class TstFrmForm : public QObject {
         page(f, FormPage::TableProperties);
         type(f->txtBorder, "1");
         type(f->txtWidth, "90");
-        QTest::mouseClick(f->chkWidthPercent, Qt::LeftButton);
+        click(f->chkWidthPercent);
 
         QTest::mouseClick(f->btnOkay, Qt::LeftButton);
         QTRY_VERIFY(!ToolWindow<frmForm>::Current());
@@ -261,7 +277,7 @@ class TstFrmForm : public QObject {
 
         // An action of only "http://www." counts as missing.
         page(f, FormPage::FormProperties);
-        QTest::mouseClick(f->optFormUrlAction, Qt::LeftButton);
+        click(f->optFormUrlAction);
         QCOMPARE(f->txtFormAction->text(), QString("http://www."));
         QTest::mouseClick(f->btnOkay, Qt::LeftButton);
         QCOMPARE(env->lastMessage(),
@@ -272,7 +288,7 @@ class TstFrmForm : public QObject {
         QCOMPARE(QApplication::focusWidget(), f->txtFormAction);
 
         // A doubtful e-mail address is asked about; No keeps the dialog.
-        QTest::mouseClick(f->optFormEmailAction, Qt::LeftButton);
+        click(f->optFormEmailAction);
         QVERIFY(!isMarked(f->txtFormAction));
         f->txtFormAction->setFocus();
         f->txtFormAction->end(false);
@@ -315,7 +331,7 @@ class TstFrmForm : public QObject {
         QCOMPARE(a->text(), QString("mailto:x@y.co"));
 
         // URL mode shows "http://www." but protects only "http://".
-        QTest::mouseClick(f->optFormUrlAction, Qt::LeftButton);
+        click(f->optFormUrlAction);
         a->setFocus();
         a->setCursorPosition(11);
         QTest::keyClick(a, Qt::Key_Backspace);
@@ -419,7 +435,11 @@ class TstFrmForm : public QObject {
     }
 
   private:
-    void optLeft(frmForm* f) { QTest::mouseClick(f->optLeftAlign, Qt::LeftButton); }
+    void optLeft(frmForm* f) { click(f->optLeftAlign); }
+    // A click on a check box or option button lands on its indicator.
+    static void click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    }
 };
 
 QTEST_MAIN(TstFrmForm)
