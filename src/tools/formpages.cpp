@@ -232,10 +232,8 @@ QWidget* frmForm::buildTablePage() {
     // Picking a colour names its "#RRGGBB" value after the hint.
     connect(cboBgColor, &QComboBox::activated, this, [this] {
         ShowHint("Background color of the table.");
-        const QString name = cboBgColor->currentText().trimmed();
-        if (name.isEmpty()) return;
-        const QString hex = ColorNameToHex(name);
-        ShowHint(hex.isEmpty() ? name : name + " (" + hex + ")");
+        const QString named = ColorHint(cboBgColor->currentText());
+        if (!named.isEmpty()) ShowHint(named);
     });
     return w;
 }

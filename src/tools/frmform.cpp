@@ -28,12 +28,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
@@ -533,6 +533,7 @@ void frmForm::setDefaultButton(QPushButton* b) {
 // --- The command --------------------------------------------------------------
 
 frmForm* ShowFormTool() {
+    BusyPointer busy; // until the window shows
     return ToolWindow<frmForm>::ShowModeless([] { return new frmForm(DialogParent()); });
 }
 

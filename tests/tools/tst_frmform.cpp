@@ -106,6 +106,20 @@ class TstFrmForm : public QObject {
         QCOMPARE(f->txtCellPadding->Text(), QString("4"));
         QCOMPARE(f->txtListboxSize->text(), QString("3"));
         QVERIFY(!f->Web1->HasView()); // no browser engine before the preview shows
+
+        // Hints: focus and typing; a picked colour is named with its value.
+        f->txtFormName->setFocus();
+        QCOMPARE(frame->PanelText(1), QString("Name used to identify the form in code."));
+        page(f, FormPage::TableProperties);
+        QCOMPARE(frame->PanelText(1), QString("Table alignment."));
+        f->cboBgColor->setFocus();
+        QTest::keyClick(f->cboBgColor, Qt::Key_Down);
+        QCOMPARE(f->cboBgColor->currentText(), QString("AliceBlue"));
+        QCOMPARE(frame->PanelText(1), QString("AliceBlue (#F0F8FF)"));
+        QTest::keyClicks(f->txtBorder, "12");
+        QCOMPARE(frame->PanelText(1), QString("Size of the table border, in pixels."));
+        QTest::keyClicks(f->txtBorder, "3");
+        QCOMPARE(f->txtBorder->Text(), QString("12")); // two digits at most
         // The command raises the open window instead of opening a second one.
         RunCommand("mnuFormItem");
         QCOMPARE(ToolWindow<frmForm>::Current(), f);
@@ -253,6 +267,15 @@ class TstFrmForm : public QObject {
             "</form>";
         QCOMPARE(ed->Text(), "<body>" + NL + form + NL + "</body>");
         QCOMPARE(ed->SelStart(), 8 + int(form.size()));
+        // The inserted tags are coloured by category up to "</form>"; the page around
+        // keeps its colour.
+        const quint32 formColor = 16776960, tableColor = 255, plain = ed->CharColor(0);
+        const QString text = ed->Text();
+        QCOMPARE(ed->CharColor(text.indexOf("<form")), formColor);
+        QCOMPARE(ed->CharColor(text.indexOf("<table")), tableColor);
+        QCOMPARE(ed->CharColor(text.indexOf("<select")), formColor);
+        QCOMPARE(ed->CharColor(text.indexOf("</form>") + 6), formColor);
+        QCOMPARE(ed->CharColor(text.indexOf("</body>")), plain);
     }
 
     void okayChecks() {
