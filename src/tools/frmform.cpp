@@ -407,7 +407,9 @@ void frmForm::Okay() {
     case FormOkayStep::Passed:
         break;
     }
-    InsertGenerated(AssembleForm(), FormLastTag, FormColorByString);
+    // With no document open a new one takes the form; when none can be made (the
+    // open-document limit, already named in a message) the dialog keeps the form.
+    if (InsertGenerated(AssembleForm(), FormLastTag, FormColorByString) < 0) return;
     accept(); // unloads the dialog
 }
 
