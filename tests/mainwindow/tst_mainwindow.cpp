@@ -82,9 +82,6 @@ class TestMainWindow : public QObject {
 
     void tableGivesEveryItemItsCaption() {
         // Buttons whose commands are not built yet: disabled, and their tool tip says so.
-        const QStringList notYet = {
-            "ToolbarStandard/Print", "ToolbarMain/View",   "ToolbarMain/Link", "ToolbarMain/Image",
-            "ToolbarMain/Form",      "ToolbarMain/Frames", "ToolbarMain/Media"};
         QSet<QString> keys;
         for (const ActionDef& d : ActionTable()) {
             if (d.kind == ActionDef::Item) {
@@ -98,7 +95,7 @@ class TestMainWindow : public QObject {
                 }
             } else if (d.kind == ActionDef::Button) {
                 QAction* b = frame->button(d.parent + '/' + d.name);
-                const bool performed = !notYet.contains(d.parent + '/' + d.name);
+                const bool performed = HasCommand(d.commandName());
                 if (!performed) QVERIFY(!b->isEnabled());
                 QCOMPARE(b->toolTip(), performed ? d.toolTip : QString("Not available yet"));
                 QVERIFY2(!d.toolTip.isEmpty(), qPrintable(d.name));
