@@ -13,6 +13,7 @@
 #include "editor/txtfile.h"
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/imagetool.h"
 #include "tools/digitbox.h"
 #include "tools/toolwindow.h"
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,6 +78,7 @@ frmImage::frmImage(QWidget* parent) : QDialog(parent) {
     setObjectName("frmImage");
     setWindowTitle("Image Tool");
     setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
     BindHelp(this, btnHelp, ContentsTopic);
 }
@@ -211,13 +212,17 @@ void frmImage::buildControls() {
     auto* preview = new QGridLayout;
     preview->setSpacing(0);
     preview->addWidget(new QLabel("Preview:"), 0, 0);
-    preview->addWidget(frame1, 1, 0);
+    preview->addWidget(frame1, 1, 0, Qt::AlignLeft | Qt::AlignTop);
     preview->addWidget(VScroll2, 1, 1);
-    preview->addWidget(HScroll1, 2, 0);
+    preview->addWidget(HScroll1, 2, 0, Qt::AlignLeft);
+    preview->setColumnStretch(2, 1);
     preview->setRowStretch(3, 1);
     auto* previewColumn = new QWidget;
     previewColumn->setLayout(preview);
-    previewColumn->setFixedWidth(PreviewWidth + 4 + VScroll2->sizeHint().width());
+    // Room for the vertical bar is kept, so the dialog keeps its size when it shows.
+    preview->setContentsMargins(0, 0, 0, 0);
+    frame1->setFixedSize(frame1->sizeHint());
+    previewColumn->setFixedWidth(frame1->width() + VScroll2->sizeHint().width());
 
     auto* inner = new QHBoxLayout(fraImage);
     inner->addLayout(grid, 1);
@@ -239,7 +244,8 @@ void frmImage::buildControls() {
     btnCancel->setObjectName("btnCancel");
     btnHelp = new QToolButton;
     btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    btnHelp->setIcon(ToolbarIcon("help"));
+    btnHelp->setIconSize(QSize(20, 20));
     btnHelp->setToolTip("Help");
     btnHelp->setAutoRaise(false);
 
@@ -313,7 +319,7 @@ void frmImage::buildControls() {
         if (m_loaded) showTime();
     });
     connect(btnOkay, &QPushButton::clicked, this, [this] { okay(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(btnCancel, &QPushButton::clicked, this, &frmImage::reject);
 }
 
 // Registers the hint texts of a control; an empty (null) text means no hint for that
@@ -530,10 +536,11 @@ void frmImage::okay() {
     accept();
 }
 
-void frmImage::cancel() {
+void frmImage::reject() {
+    // Cancel, Esc and the close box: nothing is written; the editor gets the focus.
     hide();
     if (TxtFile* ed = ActiveEditor()) ed->setFocus();
-    reject();
+    QDialog::reject();
 }
 
 void ShowImageTool(const QString& path) {

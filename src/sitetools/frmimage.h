@@ -66,6 +66,7 @@ class frmImage : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void reject() override;
 
   private:
     void buildControls();
@@ -78,7 +79,6 @@ class frmImage : public QDialog {
     void markMissing(bool on);
     void centerOnScreen();
     void okay();
-    void cancel();
 
     bool m_loaded = false;
     qint64 m_bytes = 0;

@@ -102,6 +102,7 @@ QStringList searchPatterns(LinkKind kind) {
 frmLinkGen::frmLinkGen(QWidget* parent) : QDialog(parent) {
     setObjectName("frmLinkGen");
     setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     picLink = new QStackedWidget;
     picLink->setObjectName("picLink");
@@ -138,7 +139,7 @@ frmLinkGen::frmLinkGen(QWidget* parent) : QDialog(parent) {
     top->addWidget(picLink, 1);
     top->addWidget(line);
     top->addLayout(buttons);
-    resize(560, 420);
+    resize(640, 540);
 
     connect(btnCancel, &QPushButton::clicked, this, &frmLinkGen::reject);
     connect(btnBack, &QPushButton::clicked, this, [this] { back(); });

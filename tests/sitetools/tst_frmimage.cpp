@@ -3,6 +3,7 @@
 // checks and the tag put into the document.
 #include "core/commondialog.h"
 #include "core/engine/settingsstore.h"
+#include "core/frame.h"
 #include "editor/editorfixture.h"
 #include "sitetools/engine/imagetool.h"
 #include "sitetools/frmimage.h"
@@ -187,6 +188,22 @@ class TstFrmImage : public QObject {
         QTest::keyClick(dlg->txtBorder->Edit(), Qt::Key_Up);
         QTest::keyClick(dlg->txtBorder->Edit(), Qt::Key_Up);
         QCOMPARE(dlg->txtBorder->Text(), "2");
+    }
+
+    // Hints in the status bar on focus and typing; the loop box starts at "1".
+    void hintsAndFocus() {
+        auto panel = [] { return Frame()->PanelText(1); };
+        dlg->txtWidth->setFocus(Qt::TabFocusReason);
+        QCOMPARE(panel(), "The width of the image in pixels.");
+        QTest::keyClicks(dlg->txtSource, "a");
+        QCOMPARE(panel(), "Source of the image (filename).");
+        QTest::keyClicks(dlg->txtVertical->Edit(), "4");
+        QCOMPARE(panel(), "Vertical space around image.");
+        dlg->cboLoop->setFocus(Qt::TabFocusReason);
+        QCOMPARE(panel(), "The number of times the video will be play.");
+        QCOMPARE(dlg->cboLoop->currentText(), "1");
+        dlg->cboModemSpeed->setFocus(Qt::TabFocusReason);
+        QCOMPARE(panel(), "Modem speed in kbs/sec.");
     }
 
     void mapName() {
