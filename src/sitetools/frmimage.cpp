@@ -199,6 +199,12 @@ void frmImage::buildControls() {
     VScroll2->setObjectName("VScroll2");
     VScroll2->setFixedHeight(PreviewHeight);
     VScroll2->hide();
+    // The bars keep their room while hidden, so the dialog keeps its size when they show.
+    for (QScrollBar* bar : {HScroll1, VScroll2}) {
+        QSizePolicy policy = bar->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        bar->setSizePolicy(policy);
+    }
     connect(HScroll1, &QScrollBar::valueChanged, this,
             [this](int v) { Picture2->move(-v, Picture2->y()); });
     connect(VScroll2, &QScrollBar::valueChanged, this,
@@ -219,7 +225,6 @@ void frmImage::buildControls() {
     preview->setRowStretch(3, 1);
     auto* previewColumn = new QWidget;
     previewColumn->setLayout(preview);
-    // Room for the vertical bar is kept, so the dialog keeps its size when it shows.
     preview->setContentsMargins(0, 0, 0, 0);
     frame1->setFixedSize(frame1->sizeHint());
     previewColumn->setFixedWidth(frame1->width() + VScroll2->sizeHint().width());
