@@ -2,13 +2,9 @@
 #include "core/engine/textcodec.h"
 #include "sitetools/engine/scriptindex.h"
 #include "sitetools/engine/scriptrules.h"
+#include "support/engine/ordinaryuser.h"
 
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <grp.h>
-#include <unistd.h>
-#endif
 
 using namespace tf;
 
@@ -30,9 +26,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 QByteArray rec(const char* file, const char* title) {
     return QByteArray(file).leftJustified(20, ' ') + QByteArray(title).leftJustified(40, ' ');
 }
-
-// A read-only folder stays read-only only for an ordinary user: root writes anywhere.
-bool RunningUnprivileged = false;
 
 } // namespace
 
@@ -371,8 +364,6 @@ class TstScriptEngine : public QObject {
     }
 
     void failedWritesLeaveEverythingIntact() {
-        if (!RunningUnprivileged)
-            QSKIP("needs an ordinary user: root writes into read-only folders");
         QTemporaryDir dir;
         const QString index = dir.filePath("SCRIPT_INDEX.TAGF");
         const QByteArray records = rec("SCR_001.TGFS", "Clock") + rec("SCR_002.TGFS", "Calculator");
@@ -387,6 +378,8 @@ class TstScriptEngine : public QObject {
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
         const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        test::AsOrdinaryUser user(dir.path()); // root would write into the folder all the same
+        if (!user.active()) QSKIP(qPrintable(user.why()));
 
         // Add, edit, rename and delete all fail and change nothing.
         ScriptStatus s = db.save({3, {"SCR_003.TGFS", "New"}, "new", TextEncoding::Utf8, {}});
@@ -408,12 +401,13 @@ class TstScriptEngine : public QObject {
 
     // A read-only index is still shown, but nothing is written for it.
     void readOnlyIndexRefusesSaves() {
-        if (!RunningUnprivileged) QSKIP("needs an ordinary user: root writes into read-only files");
         QTemporaryDir dir;
         const QString index = dir.filePath("SCRIPT_INDEX.TAGF");
         writeBytes(index, rec("SCR_001.TGFS", "Clock"));
         writeBytes(dir.filePath("SCR_001.TGFS"), "old\r\n");
-        QVERIFY(QFile::setPermissions(index, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(index, QFile::ReadOwner | QFile::ReadOther));
+        test::AsOrdinaryUser user(dir.path());
+        if (!user.active()) QSKIP(qPrintable(user.why()));
         ScriptIndex db(dir.path());
         QVERIFY(db.open().ok()); // opens for reading
         QCOMPARE(db.count(), 1);
@@ -586,18 +580,5 @@ class TstScriptEngine : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-#ifdef Q_OS_UNIX
-    // Drop root (to "nobody") so that permission failures happen as for any user.
-    if (geteuid() == 0 && setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0)
-        RunningUnprivileged = true;
-    else
-        RunningUnprivileged = geteuid() != 0;
-#endif
-    QCoreApplication app(argc, argv);
-    TstScriptEngine test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(TstScriptEngine)
 #include "tst_scriptengine.moc"

@@ -78,6 +78,19 @@ bool IsAcceptedMediaSource(const QString& source, const QString& patterns) {
     });
 }
 
+bool MediaKindOfFile(const QString& path, MediaKind* kind) {
+    static const QStringList sounds = {"mid", "midi", "wav", "au", "rmi"};
+    static const QStringList videos = {"mpg", "mpeg", "mov", "avi"};
+    const QString name = FileNameOf(path);
+    const int dot = int(name.lastIndexOf('.'));
+    if (dot < 0) return false;
+    const QString ext = name.mid(dot + 1).toLower();
+    const bool sound = sounds.contains(ext);
+    if (!sound && !videos.contains(ext)) return false;
+    if (kind) *kind = sound ? MediaKind::Sound : MediaKind::Video;
+    return true;
+}
+
 QString DoubtfulSourceText(MediaKind kind, const QString& patterns) {
     const QString k = kindName(kind);
     QString list = patterns;

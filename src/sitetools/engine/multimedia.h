@@ -49,6 +49,10 @@ QString MediaTabKind(const QString& caption);
 bool IsAcceptedMediaSource(const QString& source, const QString& patterns);
 
 enum class MediaKind { Sound, Video };
+// The kind of file the file manager opens in this tool: sounds (mid, midi, wav, au,
+// rmi) and videos (mpg, mpeg, mov, avi), by extension without regard to case. False
+// for any other file.
+bool MediaKindOfFile(const QString& path, MediaKind* kind);
 // The "Proceed anyway?" question for a doubtful source.
 QString DoubtfulSourceText(MediaKind kind, const QString& patterns);
 // ShowMissingData's message for an empty source.

@@ -1,6 +1,7 @@
 #include "sitetools/engine/scriptindex.h"
 
 #include "core/engine/appglobals.h"
+#include "core/engine/programfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,18 +27,6 @@ QByteArray field(const QString& text, int width) {
         out.append(windows1252Byte(text[i]));
     }
     return out.leftJustified(width, ' ', true);
-}
-
-// The entry of folder whose name equals name without regard to case (an exact match
-// first); empty when there is none.
-QString findInFolder(const QString& folder, const QString& name) {
-    const QDir dir(folder);
-    if (QFileInfo(dir.filePath(name)).exists()) return name;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
-                                              QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
-    return {};
 }
 
 QString reasonOf(const QFileDevice& f) {
@@ -114,8 +103,8 @@ ScriptIndex::~ScriptIndex() {
 }
 
 QString ScriptIndex::indexPath() const {
-    const QString found = findInFolder(m_folder, ScriptIndexName);
-    return QDir(m_folder).filePath(found.isEmpty() ? QString(ScriptIndexName) : found);
+    const QString found = FindDataFile(m_folder, ScriptIndexName);
+    return found.isEmpty() ? QDir(m_folder).filePath(ScriptIndexName) : found;
 }
 
 ScriptStatus ScriptIndex::openFile() {
@@ -176,8 +165,8 @@ ScriptStatus ScriptIndex::readAll(QList<ScriptRecord>& out) {
 
 QString ScriptIndex::scriptPath(const QString& fileName) const {
     if (!IsSafeScriptFileName(fileName)) return {};
-    const QString found = findInFolder(m_folder, fileName);
-    return QDir(m_folder).filePath(found.isEmpty() ? fileName : found);
+    const QString found = FindDataFile(m_folder, fileName);
+    return found.isEmpty() ? QDir(m_folder).filePath(fileName) : found;
 }
 
 bool ScriptIndex::scriptExists(const QString& fileName) const {

@@ -197,23 +197,4 @@ QString CannotAccessDirText(const QString& folder, ScriptDirContext where) {
            folder + CrLf + CrLf + ending;
 }
 
-QString DeviceMalfunctionText(const QString& path) {
-    return AppTitle + QString(" could not connect to the device where the file ") + path +
-           " resides." + CrLf + CrLf + "Make sure the" +
-           " device is connected and working properly.";
-}
-
-QString CannotOpenScriptText(const QString& fileName, const QString& folder,
-                             const QString& reason) {
-    return "The file " + Q + fileName + Q + " in directory " + CrLf + Q + folder + Q +
-           " could not be opened." + CrLf + CrLf + reason;
-}
-
-QString CannotSaveScriptText(const QString& fileName, const QString& folder,
-                             const QString& reason) {
-    return "The file " + Q + fileName + Q + " in directory " + CrLf + Q + folder + Q +
-           " could not be saved." + CrLf + CrLf + reason + CrLf + CrLf +
-           "The script stays in the boxes with its changes.";
-}
-
 } // namespace tf

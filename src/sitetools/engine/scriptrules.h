@@ -85,7 +85,6 @@ inline constexpr const char* NotAllowedTitle = "Not Allowed";
 inline constexpr const char* GoToTitle = "Go To Script Number...";
 inline constexpr const char* ScriptFileNotFoundTitle = "Script File Not Found";
 inline constexpr const char* CannotAccessDirTitle = "Cannot access script directory";
-inline constexpr const char* DeviceMalfunctionTitle = "Device Malfunction";
 inline constexpr const char* LastScriptText = "The last script is currently displayed.";
 inline constexpr const char* FirstScriptText = "The first script is currently displayed.";
 inline constexpr const char* AddedText = "New script successfully added.";
@@ -108,11 +107,5 @@ QString DeleteQuestionText();
 enum class ScriptDirContext { Opening, Moving, GoingTo };
 QString ScriptFileNotFoundText(const QString& fileName, const QString& folder);
 QString CannotAccessDirText(const QString& folder, ScriptDirContext where);
-QString DeviceMalfunctionText(const QString& path);
-// A script file that exists but cannot be read or written.
-inline constexpr const char* CannotOpenScriptTitle = "Cannot Open File";
-inline constexpr const char* CannotSaveScriptTitle = "Cannot Save File";
-QString CannotOpenScriptText(const QString& fileName, const QString& folder, const QString& reason);
-QString CannotSaveScriptText(const QString& fileName, const QString& folder, const QString& reason);
 
 } // namespace tf
