@@ -99,7 +99,8 @@ class TestMainWindow : public QObject {
                 }
             } else if (d.kind == ActionDef::Button) {
                 QAction* b = frame->button(d.parent + '/' + d.name);
-                const bool performed = !notYet.contains(d.parent + '/' + d.name);
+                const bool performed =
+                    !notYet.contains(d.parent + '/' + d.name) || HasCommand(d.command);
                 if (!performed) QVERIFY(!b->isEnabled());
                 QCOMPARE(b->toolTip(), performed ? d.toolTip : QString("Not available yet"));
                 QVERIFY2(!d.toolTip.isEmpty(), qPrintable(d.name));
@@ -239,6 +240,7 @@ class TestMainWindow : public QObject {
         for (QAction* a : frame->menu("mnuTools")->actions()) {
             if (a->isSeparator()) continue;
             tools << a->objectName();
+            if (HasCommand(a->objectName())) continue; // that tool is built
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
             QCOMPARE(a->toolTip(), QString("Not available yet"));
         }
