@@ -482,8 +482,8 @@ bool frmMultimedia::insertScript() {
     QList<ScriptRecord> records;
     ScriptStatus s = ReadScriptIndex(m_folder, records);
     if (s.fault == ScriptFault::FolderNotFound) {
-        MsgBox(CannotAccessDirText(folder, ScriptDirContext::GoingTo), Msg::OKOnly | Msg::Critical,
-               CannotAccessDirTitle);
+        MsgBox(CannotAccessDirText(folder, ScriptDirContext::GoingTo),
+               Msg::OKOnly | Msg::Critical | Msg::HelpButton, CannotAccessDirTitle);
         return false;
     }
     if (!s.ok()) {
@@ -492,8 +492,8 @@ bool frmMultimedia::insertScript() {
     }
     const int found = FindScriptByTitle(records, title);
     if (found < 0) {
-        MsgBox(ScriptTitleNotFoundText(title, folder), Msg::OKOnly | Msg::Critical,
-               ScriptFileNotFoundTitle);
+        MsgBox(ScriptTitleNotFoundText(title, folder),
+               Msg::OKOnly | Msg::Critical | Msg::HelpButton, ScriptFileNotFoundTitle);
         return false;
     }
     const QString fileName = records[found].fileName;
@@ -503,12 +503,12 @@ bool frmMultimedia::insertScript() {
     case ScriptFault::None:
         break;
     case ScriptFault::FolderNotFound:
-        MsgBox(CannotAccessDirText(folder, ScriptDirContext::GoingTo), Msg::OKOnly | Msg::Critical,
-               CannotAccessDirTitle);
+        MsgBox(CannotAccessDirText(folder, ScriptDirContext::GoingTo),
+               Msg::OKOnly | Msg::Critical | Msg::HelpButton, CannotAccessDirTitle);
         return false;
     case ScriptFault::FileNotFound:
-        MsgBox(ScriptFileNotFoundText(fileName, folder), Msg::OKOnly | Msg::Critical,
-               ScriptFileNotFoundTitle);
+        MsgBox(ScriptFileNotFoundText(fileName, folder),
+               Msg::OKOnly | Msg::Critical | Msg::HelpButton, ScriptFileNotFoundTitle);
         return false;
     default:
         ShowFileError(s.path, FileAction::Read, s.reason);

@@ -168,7 +168,7 @@ bool frmScriptDbase::Load() {
     if (!s.ok()) {
         if (s.fault == ScriptFault::FolderNotFound)
             MsgBox(CannotAccessDirText(nativeFolder(m_index.folder()), ScriptDirContext::Opening),
-                   Msg::OKOnly | Msg::Critical, CannotAccessDirTitle);
+                   Msg::OKOnly | Msg::Critical | Msg::HelpButton, CannotAccessDirTitle);
         else
             ShowFileError(s.path, FileAction::Read, s.reason);
         m_closedWhileLoading = true;
@@ -221,13 +221,13 @@ bool frmScriptDbase::showRecord(int number, Showing why, int fallback) {
                                        : why == Showing::GoingTo ? ScriptDirContext::GoingTo
                                                                  : ScriptDirContext::Moving;
         MsgBox(CannotAccessDirText(nativeFolder(m_index.folder()), where),
-               Msg::OKOnly | Msg::Critical, CannotAccessDirTitle);
+               Msg::OKOnly | Msg::Critical | Msg::HelpButton, CannotAccessDirTitle);
         closeAfterError();
         return false;
     }
     if (s.fault == ScriptFault::FileNotFound)
         MsgBox(ScriptFileNotFoundText(record.fileName, nativeFolder(m_index.folder())),
-               Msg::OKOnly | Msg::Critical, ScriptFileNotFoundTitle);
+               Msg::OKOnly | Msg::Critical | Msg::HelpButton, ScriptFileNotFoundTitle);
     else
         ShowFileError(s.path, FileAction::Read, s.reason);
 

@@ -256,6 +256,7 @@ class TstFrmMultimedia : public QObject {
         QVERIFY(QFile::remove(QDir(ScriptsFolder).filePath("CALC.TGFS")));
         click(t->btnOk);
         QCOMPARE(fx->env.messages.last().title, QString("Script File Not Found"));
+        QCOMPARE(fx->env.messages.last().style, int(Msg::Critical | Msg::HelpButton));
         QVERIFY(fx->env.lastMessage().contains("could not find the file \"CALC.TGFS\"\r\nin "));
         QVERIFY(doc().isEmpty());
         flushDeletes();

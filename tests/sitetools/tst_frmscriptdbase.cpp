@@ -283,7 +283,7 @@ class TstFrmScriptDbase : public QObject {
         QVERIFY(dlg->Load());
         QCOMPARE(env->messages.size(), 1);
         QCOMPARE(env->messages[0].title, QString("Script File Not Found"));
-        QCOMPARE(env->messages[0].icon(), int(Msg::Critical));
+        QCOMPARE(env->messages[0].style, int(Msg::Critical | Msg::HelpButton));
         QCOMPARE(env->messages[0].text,
                  "Web_Tagforge could not find the file \"GONE.TGFS\"\r\nin directory \"" +
                      QDir::toNativeSeparators(ScriptsFolder) +
