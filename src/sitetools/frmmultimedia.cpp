@@ -13,6 +13,7 @@
 #include "editor/txtfile.h"
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/scriptindex.h"
 #include "sitetools/engine/scriptrules.h"
 #include "sitetools/frmscriptdbase.h"
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -71,25 +71,6 @@ void normalFont(QWidget* w) {
 
 QString nativeFolder(const QString& folder) {
     return QDir::toNativeSeparators(folder);
-}
-
-// The Help button's picture: a question mark in a blue ring.
-QIcon helpPicture() {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor blue(30, 90, 200);
-    p.setPen(QPen(blue, 1.3));
-    p.setBrush(QColor(220, 235, 255));
-    p.drawEllipse(QPointF(12, 12), 10, 10);
-    QFont f("Sans Serif");
-    f.setPixelSize(16);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(blue);
-    p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, "?");
-    return QIcon(pm);
 }
 
 } // namespace
@@ -247,7 +228,7 @@ void frmMultimedia::buildUi() {
     btnCancel->setObjectName("btnCancel");
     btnHelp = new QPushButton(this);
     btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(helpPicture());
+    btnHelp->setIcon(ToolbarIcon("help"));
     btnHelp->setToolTip("Help");
     for (QPushButton* b : {btnBrowseSound, btnBrowseVideo, btnCustomize, btnCancel, btnHelp})
         b->setAutoDefault(false);
