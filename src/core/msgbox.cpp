@@ -1,6 +1,8 @@
 #include "core/msgbox.h"
 
 #include "core/engine/appglobals.h"
+#include "core/engine/helptopics.h"
+#include "core/helptopic.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -68,6 +70,7 @@ int MsgBox(const QString& text, int style, const QString& title) {
     }
     for (const B& b : buttons)
         box.addButton(b.button);
+    QPushButton* help = (style & Msg::HelpButton) ? box.addButton(QMessageBox::Help) : nullptr;
     // The box sizes itself to its text and buttons only; a short text under a longer
     // title would leave the title cut short in the window's caption bar.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
@@ -79,7 +82,11 @@ int MsgBox(const QString& text, int style, const QString& title) {
     }
     const int def = qMin(req.defaultButton(), int(buttons.size()) - 1);
     box.setDefaultButton(buttons[def].button);
-    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    while (help && box.clickedButton() == help) {
+        ShowHelpTopic(ContentsTopic);
+        clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    }
     for (const B& b : buttons)
         if (b.button == clicked) return b.result;
     // Closed with Esc or the window's close box.

@@ -25,6 +25,7 @@ enum Style : int {
     DefaultButton1 = 0,
     DefaultButton2 = 256,
     DefaultButton3 = 512,
+    HelpButton = 16384, // adds Help: opens the help contents, the box stays open
 };
 enum Result : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 } // namespace Msg

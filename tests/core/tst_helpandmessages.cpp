@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -61,6 +63,23 @@ class TstHelpAndMessages : public QObject {
         QCOMPARE(opened.size(), 2);
         QVERIFY(opened[0].endsWith("tools.html#topic350"));
         QVERIFY(opened[1].endsWith("tools.html#topic460"));
+    }
+
+    // A message with a Help button opens the help contents and stays until answered.
+    void messageHelpButtonOpensContents() {
+        SetMsgHandler(nullptr); // the real box
+        int clicks = 0;
+        std::function<void()> press = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->isVisible())
+                box->button(clicks++ == 0 ? QMessageBox::Help : QMessageBox::Ok)->click();
+            if (clicks < 2) QTimer::singleShot(20, press);
+        };
+        QTimer::singleShot(20, press);
+        QCOMPARE(MsgBox("Gone.", Msg::OKOnly | Msg::Critical | Msg::HelpButton, "Missing"),
+                 int(Msg::OK));
+        QCOMPARE(clicks, 2);
+        QCOMPARE(opened, QStringList({HelpFile}));
     }
 
     void theHelpViewerShowsTheAnchor() {
