@@ -1,5 +1,5 @@
 // Link tool engine: address normalisation, the address checks and the question each
-// leads to, the link text in both cases, the history duplicate test.
+// leads to, and the link text in both cases.
 #include "tools/engine/linkbuilder.h"
 
 #include <QtTest>
@@ -130,21 +130,6 @@ class TstLinkEngine : public QObject {
         QCOMPARE(r.text, text);
         QCOMPARE(r.caretBack, caretBack);
         QCOMPARE(r.lastTag, "</a>");
-    }
-
-    void historyDuplicates_data() {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("known");
-        QTest::newRow("same") << "http://a.com/x.html" << true;
-        QTest::newRow("other case, spaces") << "  HTTP://A.com/X.html " << true;
-        QTest::newRow("entry with spaces") << "b.htm" << true;
-        QTest::newRow("new") << "c.htm" << false;
-    }
-    void historyDuplicates() {
-        QFETCH(QString, address);
-        QFETCH(bool, known);
-        const QStringList history = {"http://a.com/x.html", " b.htm "};
-        QCOMPARE(LinkHistoryContains(history, address), known);
     }
 };
 

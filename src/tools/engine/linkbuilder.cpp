@@ -100,11 +100,4 @@ LinkResult BuildLink(const LinkOptions& o) {
     return r;
 }
 
-bool LinkHistoryContains(const QStringList& list, const QString& address) {
-    const QString a = address.trimmed();
-    for (const QString& entry : list)
-        if (entry.trimmed().compare(a, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 } // namespace tf

@@ -51,7 +51,4 @@ struct LinkResult {
 // only when given. With an empty description the caret goes back between the tags.
 LinkResult BuildLink(const LinkOptions& o);
 
-// True when list holds address, both trimmed, without regard to case.
-bool LinkHistoryContains(const QStringList& list, const QString& address);
-
 } // namespace tf
