@@ -2,10 +2,10 @@
 // active document (upper, then lower), with the undo step.
 // Usage: bench_casechange [page.html]   (QT_QPA_PLATFORM=offscreen)
 #include "benchdoc.h"
-#include "core/documents.h"
 #include "core/engine/settingsstore.h"
 #include "editor/casechange.h"
 #include "editor/coloring.h"
+#include "editor/documents.h"
 #include "editor/engine/casechange.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"

@@ -2,9 +2,9 @@
 // pass over precomputed runs), the whole ColorizeDocument, and one typed ">".
 // Usage: bench_colorize [page.html]   (QT_QPA_PLATFORM=offscreen)
 #include "benchdoc.h"
-#include "core/documents.h"
 #include "core/engine/settingsstore.h"
 #include "editor/coloring.h"
+#include "editor/documents.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
 

@@ -1,10 +1,10 @@
 // Replace All of 10,000 occurrences in a 2 MB page with 50,000 coloured tags, and the
 // cost of one typed key (a tag's ">") in that page. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_replaceall
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
+#include "editor/documents.h"
 #include "editor/frmfind.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"

@@ -1,16 +1,11 @@
 #include "core/bugs.h"
 
 #include "core/api.h"
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/clock.h"
-#include "core/engine/errorreport.h"
-#include "core/engine/textcodec.h"
+#include "core/frame.h"
 #include "core/msgbox.h"
 #include "core/termination.h"
-#include "editor/frmtemplate.h"
-#include "editor/txtfile.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,10 +25,15 @@ template <class F> void quietly(F&& step) {
     }
 }
 
+FailureBackups& backupProvider() {
+    static FailureBackups provider;
+    return provider;
+}
+
 QString activeControlName() {
     QWidget* w = QApplication::focusWidget();
     if (!w) return "Unknown";
-    if (qobject_cast<TxtFile*>(w) || w->objectName() == "txtFile") return "Editor Window";
+    if (w->objectName() == "txtFile") return "Editor Window";
     // A focused child without a name of its own (a spin box's line edit) reports its owner.
     while (w && w->objectName().isEmpty() && !w->isWindow())
         w = w->parentWidget();
@@ -42,11 +42,11 @@ QString activeControlName() {
 
 QString activeScreenCaption() {
     QWidget* w = QApplication::activeWindow();
-    MDITagforge* main = MDITagforge::instance();
-    if (main && (!w || w == main)) {
-        if (QMdiSubWindow* sub = main->mdiArea()->activeSubWindow()) return sub->windowTitle();
-        if (frmTemplate* doc = ActiveDocumentWindow()) return doc->Caption();
-    }
+    FrameInterface* frame = Frame();
+    QWidget* main = frame ? frame->DialogParent() : nullptr;
+    if (main && (!w || w == main))
+        if (QMdiSubWindow* sub = frame->DocumentArea()->currentSubWindow())
+            return sub->windowTitle();
     return w ? w->windowTitle() : QString();
 }
 
@@ -56,41 +56,18 @@ void appendLog(const QString& record) {
     log.write((record + "\n").toUtf8());
 }
 
-bool writeBackup(frmTemplate* doc, const QString& path) {
+} // namespace
+
+void SetFailureBackups(FailureBackups backups) {
+    backupProvider() = std::move(backups);
+}
+
+bool WriteBackupCopy(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(EncodeFileText(doc->txtFile->Text() + "\r\n", doc->txtFile->Format()));
+    f.write(bytes);
     return f.commit();
 }
-
-// Saves the active document (when modified) to tagfbackup.htm and every other
-// modified document beside it as tagfbackup2.htm, tagfbackup3.htm, ...
-QList<BackupNote> backUpModifiedDocuments() {
-    QList<int> order;
-    auto isModified = [](int i) {
-        const DocumentSlot* s = SlotRecord(i);
-        return s && !s->free && s->modified && DocumentWindow(i);
-    };
-    QList<BackupNote> notes;
-    if (isModified(ActiveDocument)) order << ActiveDocument;
-    for (int i = 1; i <= SlotCount(); ++i)
-        if (i != ActiveDocument && isModified(i)) order << i;
-    if (order.isEmpty() || !QDir().mkpath(TempFolder)) return notes;
-    int n = order.first() == ActiveDocument ? 1 : 2;
-    for (int slot : order) {
-        quietly([&] {
-            frmTemplate* doc = DocumentWindow(slot);
-            const QString path = QDir(TempFolder).filePath(BackupFileName(n));
-            if (writeBackup(doc, path))
-                notes.append(
-                    {doc->Caption(), QDir::toNativeSeparators(path), slot == ActiveDocument});
-        });
-        ++n;
-    }
-    return notes;
-}
-
-} // namespace
 
 void ReportError(int number, const QString& description, const QString& source) {
     static bool reporting = false;
@@ -120,7 +97,9 @@ void ReportError(int number, const QString& description, const QString& source) 
 
     quietly([&] { appendLog(FailureLogRecord(c)); });
     QList<BackupNote> backups;
-    quietly([&] { backups = backUpModifiedDocuments(); });
+    quietly([&] {
+        if (backupProvider()) backups = backupProvider()();
+    });
 
     int answer = Msg::No;
     quietly([&] {

@@ -17,7 +17,9 @@ namespace {
 CommonDialogHandler g_handler;
 std::function<void(const QString&)> g_helpViewer;
 
-QColor toQColor(quint32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor toQColor(quint32 c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 quint32 fromQColor(const QColor& c) {
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
@@ -28,8 +30,23 @@ CommonDialog& CommonDialog1() {
     return dlg;
 }
 
-void SetCommonDialogHandler(CommonDialogHandler handler) { g_handler = std::move(handler); }
-void SetHelpViewer(std::function<void(const QString&)> viewer) { g_helpViewer = std::move(viewer); }
+void SetCommonDialogHandler(CommonDialogHandler handler) {
+    g_handler = std::move(handler);
+}
+void SetHelpViewer(std::function<void(const QString&)> viewer) {
+    g_helpViewer = std::move(viewer);
+}
+
+void ShowHelpPage(const QString& file) {
+    if (g_helpViewer) {
+        g_helpViewer(file);
+        return;
+    }
+    const int hash = int(file.indexOf('#'));
+    QUrl url = QUrl::fromLocalFile(hash < 0 ? file : file.left(hash));
+    if (hash >= 0) url.setFragment(file.mid(hash + 1));
+    QDesktopServices::openUrl(url);
+}
 
 QPrinter* CommonDialog::Printer() {
     static QPrinter printer(QPrinter::HighResolution);
@@ -50,12 +67,24 @@ QString CommonDialog::ToQtFilter(const QString& filter) {
     return out.join(";;");
 }
 
-bool CommonDialog::ShowOpen() { return run(Kind::Open); }
-bool CommonDialog::ShowSave() { return run(Kind::Save); }
-bool CommonDialog::ShowColor() { return run(Kind::Color); }
-bool CommonDialog::ShowFont() { return run(Kind::Font); }
-bool CommonDialog::ShowPrinter() { return run(Kind::Printer); }
-bool CommonDialog::ShowHelp() { return run(Kind::Help); }
+bool CommonDialog::ShowOpen() {
+    return run(Kind::Open);
+}
+bool CommonDialog::ShowSave() {
+    return run(Kind::Save);
+}
+bool CommonDialog::ShowColor() {
+    return run(Kind::Color);
+}
+bool CommonDialog::ShowFont() {
+    return run(Kind::Font);
+}
+bool CommonDialog::ShowPrinter() {
+    return run(Kind::Printer);
+}
+bool CommonDialog::ShowHelp() {
+    return run(Kind::Help);
+}
 
 bool CommonDialog::run(Kind kind) {
     bool ok = false;
@@ -67,7 +96,8 @@ bool CommonDialog::run(Kind kind) {
         case Kind::Open:
         case Kind::Save: {
             QFileDialog dlg(parent, DialogTitle, InitDir, ToQtFilter(Filter));
-            dlg.setAcceptMode(kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dlg.setAcceptMode(kind == Kind::Save ? QFileDialog::AcceptSave
+                                                 : QFileDialog::AcceptOpen);
             dlg.setFileMode(kind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
             if (kind == Kind::Save && !(Flags & CdlFlags::OFNOverwritePrompt))
                 dlg.setOption(QFileDialog::DontConfirmOverwrite);
@@ -109,7 +139,8 @@ bool CommonDialog::run(Kind kind) {
         case Kind::Printer: {
             QPrinter* printer = Printer();
             printer->setCopyCount(Copies);
-            printer->setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+            printer->setPageOrientation(Orientation == 2 ? QPageLayout::Landscape
+                                                         : QPageLayout::Portrait);
             QPrintDialog dlg(printer, parent);
             if (Flags & CdlFlags::PDSelection) dlg.setOption(QAbstractPrintDialog::PrintSelection);
             if (dlg.exec() == QDialog::Accepted) {
@@ -120,15 +151,18 @@ bool CommonDialog::run(Kind kind) {
             break;
         }
         case Kind::Help:
-            if (g_helpViewer) g_helpViewer(HelpFile);
-            else QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
+            if (g_helpViewer)
+                g_helpViewer(HelpFile);
+            else
+                QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
             ok = true;
             break;
         }
     }
     if (!ok) {
         if (kind == Kind::Open || kind == Kind::Save) FileName.clear();
-        if (CancelError) throw Failure(Err::CancelError, FailureDescription(Err::CancelError), "CommonDialog");
+        if (CancelError)
+            throw Failure(Err::CancelError, FailureDescription(Err::CancelError), "CommonDialog");
     } else if ((kind == Kind::Open || kind == Kind::Save) && !DefaultExt.isEmpty() &&
                QFileInfo(FileName).suffix().isEmpty()) {
         QString ext = DefaultExt;

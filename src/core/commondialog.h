@@ -33,7 +33,7 @@ enum : int {
 }
 
 class CommonDialog {
-public:
+  public:
     enum class Kind { Open, Save, Color, Font, Printer, Help };
 
     QString FileName;
@@ -69,7 +69,7 @@ public:
     // "A|x;y|B|z" -> Qt's "A (x y);;B (z)". "*.*" becomes "*" so it matches every file.
     static QString ToQtFilter(const QString& filter);
 
-private:
+  private:
     bool run(Kind kind);
 };
 
@@ -83,5 +83,8 @@ void SetCommonDialogHandler(CommonDialogHandler handler);
 
 // Where ShowHelp sends a help file (the program's help viewer registers itself).
 void SetHelpViewer(std::function<void(const QString& file)> viewer);
+// Opens a help page (a path, optionally followed by "#anchor") in that viewer, or with
+// the desktop's handler when none is registered.
+void ShowHelpPage(const QString& file);
 
 } // namespace tf

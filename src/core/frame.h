@@ -1,9 +1,18 @@
 // The main window as the rest of the program sees it: a parent for dialogs, the
-// status-bar panels, the document area and the left pane. The frame registers itself
-// at start-up; before that (and in tests without a frame) Frame() answers null and
-// callers go on without it.
+// status-bar panels, the document area, the editor's pop-up menu, the left pane and
+// the recent-file list. The frame registers itself at start-up; before that (and in
+// tests without a frame) Frame() answers null and callers go on without it.
+//
+// Only mainwindow/, startup/ and main.cpp know the frame's own class; everything else
+// (editor, core, Tag Manager, tool dialogs) talks to it through this interface:
+//     auto* dlg = new frmTable(DialogParent());     // parent of a dialog
+//     ShowHint("Insert a table.");                  // status-bar hint (editor/insertion.h)
+//     if (FrameInterface* f = Frame()) f->SetPanelText(4, "Line: 3");
+// Menus and toolbar buttons are never switched from outside: the frame's enabling rules
+// follow the documents' signals (mainwindow/commandrules.h).
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QMdiArea;
@@ -27,6 +36,11 @@ class FrameInterface {
     virtual void ShowEditorContextMenu(const QPoint& globalPos) = 0;
     // Lays out the left pane after the frame's height or bars changed.
     virtual void LayOutLeftPane() = 0;
+    // A document file was opened or written: it heads the recent-file list.
+    virtual void AddRecentFile(const QString& path) = 0;
+    // Screen rectangle of a shown toolbar button (bar::..., btn::... of
+    // mainwindow/commandnames.h); empty when the button is not on screen.
+    virtual QRect ToolbarButtonRect(const char* toolbar, const char* key) const = 0;
 };
 
 // The frame of this run; null before it exists and after it is gone.

@@ -17,11 +17,16 @@ std::function<void()> g_beep;
 
 QMessageBox::Icon iconOf(int icon) {
     switch (icon) {
-    case Msg::Critical: return QMessageBox::Critical;
-    case Msg::Question: return QMessageBox::Question;
-    case Msg::Exclamation: return QMessageBox::Warning;
-    case Msg::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case Msg::Critical:
+        return QMessageBox::Critical;
+    case Msg::Question:
+        return QMessageBox::Question;
+    case Msg::Exclamation:
+        return QMessageBox::Warning;
+    case Msg::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 } // namespace
@@ -38,20 +43,31 @@ int MsgBox(const QString& text, int style, const QString& title) {
     };
     QList<B> buttons;
     switch (req.buttons()) {
-    case Msg::OKCancel: buttons = {{QMessageBox::Ok, Msg::OK}, {QMessageBox::Cancel, Msg::Cancel}}; break;
+    case Msg::OKCancel:
+        buttons = {{QMessageBox::Ok, Msg::OK}, {QMessageBox::Cancel, Msg::Cancel}};
+        break;
     case Msg::AbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, Msg::Abort}, {QMessageBox::Retry, Msg::Retry},
+        buttons = {{QMessageBox::Abort, Msg::Abort},
+                   {QMessageBox::Retry, Msg::Retry},
                    {QMessageBox::Ignore, Msg::Ignore}};
         break;
     case Msg::YesNoCancel:
-        buttons = {{QMessageBox::Yes, Msg::Yes}, {QMessageBox::No, Msg::No},
+        buttons = {{QMessageBox::Yes, Msg::Yes},
+                   {QMessageBox::No, Msg::No},
                    {QMessageBox::Cancel, Msg::Cancel}};
         break;
-    case Msg::YesNo: buttons = {{QMessageBox::Yes, Msg::Yes}, {QMessageBox::No, Msg::No}}; break;
-    case Msg::RetryCancel: buttons = {{QMessageBox::Retry, Msg::Retry}, {QMessageBox::Cancel, Msg::Cancel}}; break;
-    default: buttons = {{QMessageBox::Ok, Msg::OK}}; break;
+    case Msg::YesNo:
+        buttons = {{QMessageBox::Yes, Msg::Yes}, {QMessageBox::No, Msg::No}};
+        break;
+    case Msg::RetryCancel:
+        buttons = {{QMessageBox::Retry, Msg::Retry}, {QMessageBox::Cancel, Msg::Cancel}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, Msg::OK}};
+        break;
     }
-    for (const B& b : buttons) box.addButton(b.button);
+    for (const B& b : buttons)
+        box.addButton(b.button);
     // The box sizes itself to its text and buttons only; a short text under a longer
     // title would leave the title cut short in the window's caption bar.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
@@ -82,12 +98,20 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 void Beep() {
-    if (g_beep) g_beep();
-    else QApplication::beep();
+    if (g_beep)
+        g_beep();
+    else
+        QApplication::beep();
 }
 
-void SetMsgHandler(MsgHandler handler) { g_msg = std::move(handler); }
-void SetInputHandler(InputHandler handler) { g_input = std::move(handler); }
-void SetBeepHandler(std::function<void()> handler) { g_beep = std::move(handler); }
+void SetMsgHandler(MsgHandler handler) {
+    g_msg = std::move(handler);
+}
+void SetInputHandler(InputHandler handler) {
+    g_input = std::move(handler);
+}
+void SetBeepHandler(std::function<void()> handler) {
+    g_beep = std::move(handler);
+}
 
 } // namespace tf

@@ -10,5 +10,7 @@ void TerminateProgram(int exitCode) {
     if (g_handler) g_handler(exitCode);
     std::_Exit(exitCode);
 }
-void SetTerminateHandler(std::function<void(int)> handler) { g_handler = std::move(handler); }
+void SetTerminateHandler(std::function<void(int)> handler) {
+    g_handler = std::move(handler);
+}
 } // namespace tf

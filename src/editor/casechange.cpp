@@ -2,16 +2,18 @@
 #include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
+#include "core/frame.h"
 #include "editor/coloring.h"
+#include "editor/documents.h"
 #include "editor/engine/casechange.h"
+#include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/frmprogress.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,9 +63,9 @@ void runCommand(const QString& mode, const char* source) {
     Guard(source, [&] { ChangeTagCase(mode); });
 }
 
-CommandRegistrar regUpper("mnuUpperCaseItem",
+CommandRegistrar regUpper(cmd::mnuUpperCaseItem,
                           [] { runCommand("Upper", "MDITagforge.mnuUpperCaseItem_Click"); });
-CommandRegistrar regLower("mnuLowerCaseItem",
+CommandRegistrar regLower(cmd::mnuLowerCaseItem,
                           [] { runCommand("Lower", "MDITagforge.mnuLowerCaseItem_Click"); });
 
 } // namespace
@@ -74,8 +76,8 @@ void ChangeTagCase(const QString& toCase) {
     const bool upper = IsUpperCaseMode(toCase);
     CaseChangeInProgress = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    MDITagforge* main = MDITagforge::instance();
-    const QString remembered = main ? main->panelText(1) : QString();
+    FrameInterface* frame = Frame();
+    const QString remembered = frame ? frame->PanelText(1) : QString();
     const QString text = ed->Text();
     ShowHint("Changing case of tags.  Press Esc to stop.");
     ed->SetRedraw(false);
@@ -121,7 +123,8 @@ void ChangeTagCase(const QString& toCase) {
     CaseChangeInProgress = false;
     ShowHint(remembered);
     ShowHint(QString());
-    if (DocumentSlot* slot = SlotRecord(ActiveDocument)) slot->modified = true;
+    // A case pass counts as a change even where it changed no character.
+    if (frmTemplate* w = ActiveDocumentWindow()) w->SetModified(true);
     if (progress) progress->Finish();
 }
 

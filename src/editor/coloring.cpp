@@ -2,15 +2,15 @@
 #include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
-#include "core/engine/settingsstore.h"
+#include "core/frame.h"
+#include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/frmprogress.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,28 +83,9 @@ bool defaultEscPoll() {
     return g_watcher->escSeen || g_stopRequested;
 }
 
-quint32 readColor(TagCategory c) {
-    bool ok = false;
-    const qlonglong v =
-        ReadSetting("Options", TagColorKey(c), QString::number(DefaultTagColor(c))).toLongLong(&ok);
-    return ok ? quint32(v) & 0xFFFFFF : DefaultTagColor(c);
-}
-
-void repaintTagTree() {
-    if (MDITagforge* m = MDITagforge::instance())
-        if (auto* tree = m->findChild<QWidget*>("TreeViewTags")) tree->repaint();
-}
-
-void disableCutCopy() {
-    if (MDITagforge* m = MDITagforge::instance()) {
-        m->button("Cut")->setEnabled(false);
-        m->button("Copy")->setEnabled(false);
-    }
-}
-
 QString panelText1() {
-    MDITagforge* m = MDITagforge::instance();
-    return m ? m->panelText(1) : QString();
+    FrameInterface* f = Frame();
+    return f ? f->PanelText(1) : QString();
 }
 
 // Runs a pass over the editor: one Esc poll per tag, colours applied in chunks.
@@ -144,12 +125,10 @@ QString textFrom(TxtFile* ed, int start) {
 }
 
 // ColorizeInserted and ColorizeSpan share everything but the pass, which runs on
-// the text from offset on.
+// the text from offset on. Colours are no change to the text: the document's modified
+// flag stays as it was, and the frame's Cut and Copy follow the selection left behind.
 void colorizeFrom(TxtFile* ed, TagColorPass pass, int offset) {
-    DocumentSlot* slot = SlotRecord(ActiveDocument);
-    const bool wasModified = slot && slot->modified;
     ed->SetRedraw(false);
-    disableCutCopy();
     {
         EscPollScope esc;
         applyPass(ed, pass, {}, offset);
@@ -157,8 +136,6 @@ void colorizeFrom(TxtFile* ed, TagColorPass pass, int offset) {
     const int caret = pass.CaretAfter();
     if (caret >= 0) ed->SetSelStart(offset + caret);
     ed->setFocus();
-    disableCutCopy();
-    if (slot && !wasModified) slot->modified = false;
 }
 
 } // namespace
@@ -203,12 +180,7 @@ bool EscPressed() {
 }
 
 TagColors ReadTagColors() {
-    TagColors c;
-    for (TagCategory cat :
-         {TagCategory::Link, TagCategory::Paragraph, TagCategory::Image, TagCategory::Comment,
-          TagCategory::Font, TagCategory::Table, TagCategory::Form, TagCategory::Other})
-        c.set(cat, readColor(cat));
-    return c;
+    return TagColors(TagColorsValue());
 }
 
 void ColorizeDocument(bool showProgress) {
@@ -217,7 +189,6 @@ void ColorizeDocument(bool showProgress) {
     ColoringInProgress = true;
     ShowHint("Coloring tags...");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    repaintTagTree();
     const QString text = ed->Text();
     if (!text.contains(u'<') && !text.contains(u'>')) {
         QApplication::restoreOverrideCursor();
@@ -225,8 +196,6 @@ void ColorizeDocument(bool showProgress) {
         ShowHint(QString());
         return;
     }
-    DocumentSlot* slot = SlotRecord(ActiveDocument);
-    const bool wasModified = slot && slot->modified;
     const TagColors colors = ReadTagColors();
     ed->SetSelStart(0);
     ed->setFocus();
@@ -234,7 +203,6 @@ void ColorizeDocument(bool showProgress) {
     // The user may close the window during the pass (which stops it).
     const QPointer<frmProgress> progress =
         showProgress ? frmProgress::Open("Tag Coloring Progress", int(text.size())) : nullptr;
-    disableCutCopy();
     ed->SetRedraw(false);
     {
         EscPollScope esc;
@@ -242,7 +210,6 @@ void ColorizeDocument(bool showProgress) {
         applyPass(ed, pass, progress);
     }
     if (progress) progress->Finish();
-    if (slot && !wasModified) slot->modified = false;
     ed->SetHideSelection(false);
     ed->SetRedraw(true);
     ed->SetSelStart(0);
@@ -262,7 +229,6 @@ void colorizeAfterInsertion(
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString remembered = panelText1();
     ShowHint("Coloring inserted tags... press Esc to stop.");
-    repaintTagTree();
     ed->SetHideSelection(true);
     const TagColors colors = ReadTagColors();
     start = std::clamp(start, 0, ed->TextLength());
@@ -292,7 +258,7 @@ quint32 TagColorOf(const QString& tag) {
 }
 
 namespace {
-CommandRegistrar regColorTags("mnuColorTags", [] {
+CommandRegistrar regColorTags(cmd::mnuColorTags, [] {
     Guard("MDITagforge.mnuColorTags_Click", [] { ColorizeDocument(true); });
 });
 } // namespace

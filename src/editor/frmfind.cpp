@@ -2,13 +2,14 @@
 #include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
-#include "core/documents.h"
 #include "core/engine/failure.h"
+#include "core/frame.h"
 #include "core/msgbox.h"
+#include "editor/documents.h"
 #include "editor/engine/editrules.h"
 #include "editor/txtfile.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,8 +52,7 @@ void focusActiveEditor() {
     if (TxtFile* ed = ActiveEditor()) ed->setFocus();
 }
 
-CommandRegistrar regFindItem("mnuFindItem", [] { ShowFindDialog(); });
-CommandRegistrar regFindButton("Find", [] { ShowFindDialog(); });
+CommandRegistrar regFindItem(cmd::mnuFindItem, [] { ShowFindDialog(); });
 
 } // namespace
 
@@ -181,8 +181,7 @@ int frmFind::findOptions() const {
 }
 
 void frmFind::foundOnLine(int line) {
-    if (MDITagforge* main = MDITagforge::instance())
-        main->setPanelText(4, "Line: " + QString::number(line));
+    if (FrameInterface* f = Frame()) f->SetPanelText(4, "Line: " + QString::number(line));
     lblStatus->setText("String found on line " + QString::number(line));
     m_notFound = false;
 }
@@ -203,6 +202,7 @@ bool frmFind::findNext() {
         return false;
     }
     foundOnLine(ed->GetLineFromChar(pos) + 1);
+    m_foundAny = true;
     return true;
 }
 
@@ -213,7 +213,8 @@ void frmFind::FindNext() {
 void frmFind::Replace() {
     TxtFile* ed = ActiveEditor();
     if (!ed) return;
-    if (m_replaceCount == 0) {
+    // The first use only finds, unless Find Next has already selected an occurrence.
+    if (m_replaceCount == 0 && !m_foundAny) {
         findNext();
     } else if (m_notFound) {
         ed->SetSelStart(ed->SelStart());
@@ -240,7 +241,10 @@ void frmFind::ReplaceAll() {
         const QString what = txtFind->text();
         const int options = findOptions() | TxtFile::FindNoHighlight;
         QVector<ByteMatch> matches;
-        int from = m_findCount == 0 ? ed->SelStart() : ed->SelStart() + 1;
+        // "Entire document" covers the whole text, wherever an earlier search stopped.
+        int from = optEntire->isChecked() ? 0
+                   : m_findCount == 0     ? ed->SelStart()
+                                          : ed->SelStart() + 1;
         for (;;) {
             const int pos = ed->Find(what, from, -1, options);
             ++m_findCount;
@@ -306,7 +310,7 @@ void frmFind::Cancel() {
 
 void ShowFindDialog() {
     if (!ActiveEditor()) return;
-    frmFind dlg(MDITagforge::instance());
+    frmFind dlg(DialogParent());
     QApplication::restoreOverrideCursor();
     dlg.exec();
 }

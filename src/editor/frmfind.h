@@ -51,6 +51,7 @@ class frmFind : public QDialog {
     int m_findCount = 0;
     int m_replaceCount = 0;
     bool m_notFound = false;
+    bool m_foundAny = false; // a search since load has found (and selected) an occurrence
     bool m_replaceAll = false;
 };
 

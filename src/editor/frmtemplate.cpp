@@ -1,63 +1,39 @@
 #include "editor/frmtemplate.h"
 
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
+#include "core/engine/docfile.h"
+#include "core/engine/failure.h"
+#include "core/engine/filecategories.h"
+#include "core/frame.h"
 #include "core/msgbox.h"
-#include "core/startup.h"
+#include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "editor/typingaids.h"
-#include "mainwindow/mditagforge.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
-#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace tf {
 namespace {
 
-MDITagforge* frame() {
-    return MDITagforge::instance();
-}
+const QString CrLf = QStringLiteral("\r\n");
 
-void setFrameWidgetEnabled(const char* name, bool on) {
-    if (MDITagforge* m = frame())
-        if (auto* w = m->findChild<QWidget*>(name)) w->setEnabled(on);
-}
-
-void setTagManagerEnabled(bool on) {
-    for (const char* name : {"TreeViewTags", "btnTreeHelp", "btnTreeAttr"})
-        setFrameWidgetEnabled(name, on);
-}
-
-void setMenuVisible(const char* name, bool on) {
-    if (MDITagforge* m = frame()) m->menu(name)->menuAction()->setVisible(on);
-}
-
-// An item that may be a menu item or a sub-menu of the frame.
-void setItemEnabled(const char* name, bool on) {
-    if (MDITagforge* m = frame()) {
-        m->action(name)->setEnabled(on);
-        m->menu(name)->menuAction()->setEnabled(on);
-    }
-}
-
-void setButtonEnabled(const char* key, bool on) {
-    if (MDITagforge* m = frame()) m->button(key)->setEnabled(on);
+std::function<void(frmTemplate*)>& focusHandOver() {
+    static std::function<void(frmTemplate*)> handOver;
+    return handOver;
 }
 
 void closeInternalBrowser() {
@@ -65,34 +41,31 @@ void closeInternalBrowser() {
         if (w->objectName() == QLatin1String("frmBrowser") && w->isVisible()) w->close();
 }
 
-// The frame with no document: the editing menus and commands go away.
-void showNoDocumentState() {
-    MDITagforge* m = frame();
-    if (!m) return;
-    setItemEnabled("mnuOptionsItem", false);
-    for (const char* name : {"mnuInsert", "mnuEdit", "mnuWindow", "mnuTags", "mnuView", "mnuTools"})
-        setMenuVisible(name, false);
-    for (const char* name :
-         {"mnuCloseItem", "mnuSaveItem", "mnuSaveAsItem", "mnuPrintItem", "mnuPrintSetupItem",
-          "mnuPropItem", "mnuCloseAllItem", "mnuSaveAllItem", "mnuQuick"})
-        setItemEnabled(name, false);
-    m->toolbar("ToolbarTags")->hide();
-    m->toolbar("ToolbarMain")->hide();
-    for (const char* key : {"Save", "Print", "Cut", "Copy", "Paste", "Find"})
-        setButtonEnabled(key, false);
-    setTagManagerEnabled(false);
-    m->setPanelText(4, QString());
-    m->setWindowTitle(QString("XKR ") + AppTitle + " " + VersionText());
-    LayOutLeftPane();
-    ShowHint(QString());
-    AllDocumentsClosed = true;
+QString saveFailureReason(const Failure& f) {
+    switch (f.number) {
+    case Err::PathNotFound:
+        return QStringLiteral("The folder does not exist.");
+    case Err::PathFileAccess:
+        return QStringLiteral("The name is a folder or cannot be written.");
+    case Err::PermissionDenied:
+        return QStringLiteral("Permission denied.");
+    case Err::DiskFull:
+        return QStringLiteral("The disk is full.");
+    default:
+        return f.description + ".";
+    }
 }
 
-const char* const RefusedDropExtensions[] = {"exe", "gif", "bmp", "png", "jpg", "dll",
-                                             "bat", "zip", "hlp", "drv", "ocx", "oca",
-                                             "vxd", "cpl", "scr", "frx", "vbp", "vbg"};
+QString nativeAbsolute(const QString& path) {
+    if (path.isEmpty()) return path;
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 
 } // namespace
+
+void frmTemplate::SetFocusHandOver(std::function<void(frmTemplate*)> handOver) {
+    focusHandOver() = std::move(handOver);
+}
 
 frmTemplate::frmTemplate(int slot, QWidget* parent)
     : QWidget(parent), m_tag(QString::number(slot)) {
@@ -111,12 +84,16 @@ frmTemplate::frmTemplate(int slot, QWidget* parent)
     txtFile->viewport()->setMouseTracking(true);
     connect(txtFile, &TxtFile::Changed, this,
             [this] { RunGuarded("frmTemplate.txtFile_Change", [this] { EditorChanged(); }); });
+    connect(txtFile, &TxtFile::selectionChanged, this, &frmTemplate::SelectionChanged);
+    connect(txtFile, &TxtFile::modificationChanged, this, [this] { ModifiedMayHaveChanged(); });
     Load();
 }
 
 frmTemplate::~frmTemplate() {
     if (!m_unloaded) Unload();
 }
+
+// ---------------------------------------------------------------- the document's state
 
 QString frmTemplate::Caption() const {
     return windowTitle();
@@ -131,9 +108,96 @@ QString frmTemplate::FullPath() const {
 void frmTemplate::SetFullPath(const QString& path) {
     lblCaption->setText(path);
 }
+bool frmTemplate::IsUntitled() const {
+    return Caption().startsWith("Untitled");
+}
 
-QMdiSubWindow* frmTemplate::SubWindow() const {
-    return qobject_cast<QMdiSubWindow*>(parentWidget());
+FileFormat frmTemplate::Format() const {
+    return txtFile->Format();
+}
+void frmTemplate::SetFormat(const FileFormat& format) {
+    txtFile->SetFormat(format);
+}
+
+bool frmTemplate::IsModified() const {
+    return m_markedModified || txtFile->isModified();
+}
+
+void frmTemplate::SetModified(bool modified) {
+    m_markedModified = modified;
+    if (!modified) txtFile->setModified(false); // the save point
+    ModifiedMayHaveChanged();
+}
+
+void frmTemplate::ModifiedMayHaveChanged() {
+    const bool now = IsModified();
+    if (now == m_shownModified) return;
+    m_shownModified = now;
+    emit ModifiedChanged(now);
+}
+
+void frmTemplate::SetContent(const QString& path, const DecodedText& content) {
+    txtFile->SetText(content.text);
+    SetFormat(content.format);
+    SetFullPath(path);
+    SetCaption(DocFileNameOf(path));
+    SetModified(false);
+}
+
+// ---------------------------------------------------------------- saving and closing
+
+bool frmTemplate::Save(bool askForName) {
+    txtFile->setFocus();
+    const QString name = IsUntitled() || askForName ? SaveAsDialog() : FullPath();
+    if (name.isEmpty()) return false;
+    return SaveFile(name, name.endsWith(".rtf", Qt::CaseSensitive));
+}
+
+bool frmTemplate::SaveFile(const QString& givenPath, bool rich) {
+    const QString path = nativeAbsolute(givenPath);
+    LastFilePath = path;
+    try {
+        if (rich) {
+            MsgBox(QString("Saving documents in rich text format is intended for use with") +
+                       " other applications (such as Microsoft Word).  " + AppTitle +
+                       " saves files in text only format so they can be viewed in web browsers.",
+                   Msg::OKOnly | Msg::Information, "Note");
+            txtFile->SaveFile(path, TxtFile::RichText);
+        } else {
+            txtFile->SaveFile(path, TxtFile::PlainText);
+        }
+    } catch (const Failure& f) {
+        MsgBox("The file \"" + DocFileNameOf(path) + "\" in directory " + CrLf + "\"" +
+                   DocFolderOf(path) + "\" could not be saved." + CrLf + CrLf +
+                   saveFailureReason(f) + CrLf + CrLf + "The document stays open with its changes.",
+               Msg::OKOnly | Msg::Exclamation, "Cannot Save File");
+        return false;
+    }
+    SetFullPath(path);
+    SetCaption(DocFileNameOf(path));
+    SetModified(false);
+    if (!InTempFolder(path))
+        if (FrameInterface* f = Frame()) f->AddRecentFile(path);
+    return true;
+}
+
+bool frmTemplate::MaybeSave() {
+    if (!IsModified()) return true;
+    // The user sees the document asked about.
+    BringToFront();
+    const int r = MsgBox("Save changes to " + DocFileNameOf(Caption()) + "?",
+                         Msg::YesNoCancel | Msg::Question, "Document Modified");
+    if (r == Msg::Cancel) {
+        if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+        return false;
+    }
+    if (r == Msg::Yes && (!Save() || IsModified())) {
+        // The save was cancelled or failed: the window stays with its changes.
+        ActiveDocument = Slot();
+        txtFile->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool frmTemplate::CloseWindow() {
@@ -145,49 +209,59 @@ bool frmTemplate::CloseWindow() {
     return !self || m_unloaded;
 }
 
+void frmTemplate::BringToFront() {
+    if (QMdiSubWindow* sub = SubWindow()) {
+        if (sub->isMinimized()) sub->showNormal();
+        sub->raise();
+    } else {
+        raise();
+    }
+    ActivateDocument(this);
+}
+
+// ---------------------------------------------------------------- window events
+
 void frmTemplate::Load() {
     lblCaption->hide();
     lblCaption->clear();
     txtFile->setProperty("HelpContextID", 10);
     ++OpenDocumentCount;
     DragFromFileList = false;
-    TabPending = false;
-    ContentRule(ContentRuleItems::Load);
-    MDITagforge* m = frame();
-    if (!m) return;
-    if (!m->action("mnuFullScreenItem")->isChecked()) {
-        m->toolbar("ToolbarMain")->setVisible(m->action("mnuSecondaryToolbarItem")->isChecked());
-        m->toolbar("ToolbarTags")->setVisible(m->action("mnuTagToolbarItem")->isChecked());
-    }
-    setTagManagerEnabled(true);
-    for (const char* name : {"mnuView", "mnuWindow", "mnuTools", "mnuInsert", "mnuEdit", "mnuTags"})
-        setMenuVisible(name, true);
-    setItemEnabled("mnuQuick", true);
-    setItemEnabled("mnuOptionsItem", true);
-    const QMimeData* clip = QApplication::clipboard()->mimeData();
-    const bool hasText = clip && clip->hasText();
-    m->action("mnuPasteItem")->setEnabled(hasText);
-    m->button("Paste")->setEnabled(hasText);
+    emit Documents()->Opened(this);
 }
 
 void frmTemplate::Activate() {
-    if (MDITagforge* m = frame()) {
-        for (const char* name : {"ToolbarStandard", "ToolbarMain", "ToolbarTags"})
-            m->toolbar(name)->setEnabled(true);
-        m->action("mnuSaveItem")->setEnabled(true); // Ctrl+S works in every document
-    }
-    setFrameWidgetEnabled("TreeViewTags", true);
     ActiveDocument = Slot();
+    emit Documents()->Activated(this);
 }
 
 void frmTemplate::Deactivate() {
-    setButtonEnabled("Cut", false);
-    setButtonEnabled("Copy", false);
+    emit Documents()->Deactivated(this);
 }
 
 void frmTemplate::resizeEvent(QResizeEvent* e) {
     if (m_unloading) return;
     QWidget::resizeEvent(e);
+}
+
+bool frmTemplate::HasSelection() const {
+    return txtFile->SelLength() > 0;
+}
+
+bool frmTemplate::HasText() const {
+    return !txtFile->IsEmpty();
+}
+
+QString frmTemplate::Text() const {
+    return txtFile->Text();
+}
+
+void frmTemplate::FocusEditor() {
+    txtFile->setFocus();
+}
+
+QMdiSubWindow* frmTemplate::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
 int frmTemplate::GetEditorLine() const {
@@ -196,67 +270,27 @@ int frmTemplate::GetEditorLine() const {
 
 void frmTemplate::TheLine() {
     m_line = GetEditorLine();
-    if (MDITagforge* m = frame()) m->setPanelText(4, "Line: " + QString::number(m_line));
-}
-
-void frmTemplate::CutCopyRule() {
-    const bool on = txtFile->SelLength() > 0;
-    setButtonEnabled("Cut", on);
-    setButtonEnabled("Copy", on);
-}
-
-void frmTemplate::ContentRule(ContentRuleItems items) {
-    const bool on = !txtFile->IsEmpty();
-    for (const char* key : {"Print", "Find", "Save"})
-        setButtonEnabled(key, on);
-    MDITagforge* m = frame();
-    if (!m) return;
-    QStringList names;
-    switch (items) {
-    case ContentRuleItems::Load:
-        names = {"mnuSaveAsItem", "mnuPrintItem", "mnuPrintSetupItem", "mnuFindItem"};
-        break;
-    case ContentRuleItems::Change:
-        names = {"mnuPrintItem", "mnuPrintSetupItem", "mnuFindItem"};
-        break;
-    case ContentRuleItems::Focus:
-        names = {"mnuSaveAsItem", "mnuPrintItem", "mnuFindItem"};
-        break;
-    }
-    for (const QString& n : names)
-        m->action(n)->setEnabled(on);
+    emit LineChanged(m_line);
 }
 
 void frmTemplate::EditorChanged() {
     if (ColoringInProgress || CaseChangeInProgress) return;
-    if (DocumentSlot* s = SlotRecord(Slot())) s->modified = true;
-    CutCopyRule();
     TheLine();
     QMdiSubWindow* sub = SubWindow();
     if (sub ? sub->isMinimized() : isMinimized()) sub ? sub->showMaximized() : showMaximized();
-    ContentRule(ContentRuleItems::Change);
+    emit ContentChanged();
 }
 
 void frmTemplate::GotFocus() {
-    DocumentSlot* s = SlotRecord(Slot());
-    const bool wasUnmodified = s && !s->modified;
     QPointer<frmTemplate> self(this);
     TheLine();
-    StartupHandOver(this);
+    // The start-up hand-over may fill the document; that is no change by the user.
+    const bool wasModified = IsModified();
+    if (focusHandOver()) focusHandOver()(this);
     if (!self || m_unloading || m_unloaded) return;
-    ContentRule(ContentRuleItems::Focus);
+    if (!wasModified) SetModified(false);
+    emit FocusGained();
     ShowHint("Press F1 for help.");
-    if (wasUnmodified)
-        if (DocumentSlot* slot = SlotRecord(Slot())) slot->modified = false;
-}
-
-bool frmTemplate::IsRefusedDropExtension(const QString& fileName) {
-    const int dot = fileName.lastIndexOf('.');
-    if (dot < 0) return false;
-    const QString ext = fileName.mid(dot + 1).toLower();
-    for (const char* refused : RefusedDropExtensions)
-        if (ext == QLatin1String(refused)) return true;
-    return false;
 }
 
 bool frmTemplate::DragAccepted(const QMimeData* mime) const {
@@ -266,7 +300,7 @@ bool frmTemplate::DragAccepted(const QMimeData* mime) const {
 }
 
 void frmTemplate::DropFile(const QString& path) {
-    if (IsRefusedDropExtension(DocFileNameOf(path))) {
+    if (HasRefusedExtension(path, DropRefusedExtensions())) {
         MsgBox("The selected file cannot be opened in the editor.", Msg::OKOnly | Msg::Exclamation,
                "Bad File Type");
         return;
@@ -291,28 +325,25 @@ bool frmTemplate::EditorEvent(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (watched == txtFile) {
-            CutCopyRule();
+            emit SelectionChanged();
             TheLine();
         }
         break;
     case QEvent::MouseButtonPress:
         if (onViewport) {
-            CutCopyRule();
+            emit SelectionChanged();
             TheLine();
         }
         break;
     case QEvent::MouseButtonDblClick:
-        if (onViewport) QTimer::singleShot(0, this, [this] { CutCopyRule(); });
+        if (onViewport) QTimer::singleShot(0, this, [this] { emit SelectionChanged(); });
         break;
     case QEvent::MouseButtonRelease:
         if (onViewport) {
             TheLine();
-            CutCopyRule();
+            emit SelectionChanged();
             if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-                if (MDITagforge* m = frame()) {
-                    QMenu* menu = m->menu("mnuInvisibleText");
-                    if (!menu->actions().isEmpty()) menu->popup(QCursor::pos());
-                }
+                if (FrameInterface* f = Frame()) f->ShowEditorContextMenu(QCursor::pos());
         }
         break;
     case QEvent::MouseMove:
@@ -365,29 +396,9 @@ void frmTemplate::CloseRequest(QCloseEvent* e) {
         return;
     }
     if (m_tag.isEmpty()) m_tag = QString::number(OpenDocumentCount);
-    DocumentSlot* s = SlotRecord(Slot());
-    if (s && s->modified) {
-        const int r = MsgBox("Save changes to " + DocFileNameOf(Caption()) + "?",
-                             Msg::YesNoCancel | Msg::Question, "Document Modified");
-        if (r == Msg::Cancel) {
-            e->ignore();
-            if (TxtFile* ed = ActiveEditor()) ed->setFocus();
-            return;
-        }
-        if (r == Msg::Yes) {
-            // Save this document, whichever window is active.
-            const int previous = ActiveDocument;
-            ActiveDocument = Slot();
-            SaveDocument();
-            if (DocumentWindow(previous)) ActiveDocument = previous;
-            if (SlotRecord(Slot()) && SlotRecord(Slot())->modified) {
-                // The save was cancelled or failed: the window stays with its changes.
-                ActiveDocument = Slot();
-                e->ignore();
-                txtFile->setFocus();
-                return;
-            }
-        }
+    if (!MaybeSave()) {
+        e->ignore();
+        return;
     }
     if (OpenDocumentCount > 1)
         if (TxtFile* ed = ActiveEditor()) ed->setFocus();
@@ -401,22 +412,16 @@ void frmTemplate::Unload() {
     m_unloading = true;
     --OpenDocumentCount;
     const int slot = m_tag.isEmpty() ? OpenDocumentCount : Slot();
-    if (DocumentSlot* s = SlotRecord(slot)) {
-        s->free = true;
-        s->modified = false;
-    }
+    if (DocumentSlot* s = SlotRecord(slot)) s->free = true;
     DocumentWindowClosed(this);
     closeInternalBrowser();
-    if (OpenDocumentCount <= 0) showNoDocumentState();
-    setButtonEnabled("Cut", false);
-    setButtonEnabled("Copy", false);
-    if (MDITagforge* m = frame()) {
-        if (OpenDocumentCount < MaxOpenDocuments) m->action("mnuNewBlankItem")->setEnabled(true);
-        if (OpenDocumentCount > 0)
-            QTimer::singleShot(0, m, [] {
-                if (TxtFile* ed = ActiveEditor()) ed->setFocus();
-            });
-    }
+    if (OpenDocumentCount <= 0) AllDocumentsClosed = true;
+    emit Closed();
+    emit Documents()->Closed(OpenDocumentCount);
+    if (OpenDocumentCount > 0)
+        QTimer::singleShot(0, Documents(), [] {
+            if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+        });
     m_unloading = false;
 }
 

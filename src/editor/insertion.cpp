@@ -1,14 +1,14 @@
 #include "editor/insertion.h"
 
-#include "core/documents.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "core/engine/textcodec.h"
+#include "core/frame.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
+#include "editor/documents.h"
 #include "editor/engine/editrules.h"
 #include "editor/txtfile.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -74,11 +74,7 @@ void PasteIntoDocument() {
     InsertAtCaret(text); // plain text in the editor font and colour, one undo step
     const int lineAfter = ed->GetLineFromChar(ed->SelStart()) + 1;
 
-    ed->SetSelStart(end);
-    if (MDITagforge* main = MDITagforge::instance()) {
-        main->button("Cut")->setEnabled(false);
-        main->button("Copy")->setEnabled(false);
-    }
+    ed->SetSelStart(end); // the frame's Cut and Copy follow the empty selection
     if (last > 0 && close > 0 && ColorInsertedTagsOn()) {
         ColorizeSpan(start, start + last, lineBefore == lineAfter);
         // Colouring leaves the caret after the last tag; a paste ends after its text.
@@ -87,7 +83,7 @@ void PasteIntoDocument() {
 }
 
 void ShowHint(const QString& text) {
-    if (MDITagforge* m = MDITagforge::instance()) m->setPanelText(1, text);
+    if (FrameInterface* f = Frame()) f->SetPanelText(1, text);
 }
 
 int ShowMissingData(const QString& message, const QString& fieldName) {
@@ -110,8 +106,19 @@ void ClearControls(QWidget* dialog) {
     QCoreApplication::processEvents();
 }
 
-int InsertGenerated(const QString& html, const QString& lastTag, bool byString) {
+TxtFile* InsertionTarget() {
+    if (TxtFile* ed = ActiveEditor()) return ed;
+    if (!NewDocument()) return nullptr;
+    return ActiveEditor();
+}
+
+int RecordCaret() {
     TxtFile* ed = ActiveEditor();
+    return ed ? ed->SelStart() : -1; // SelStart: the selection's start, wherever the caret is
+}
+
+int InsertGenerated(const QString& html, const QString& lastTag, bool byString) {
+    TxtFile* ed = InsertionTarget();
     if (!ed) return -1;
     const int start = ed->SelStart();
     InsertAtCaret(html);

@@ -1,13 +1,11 @@
 #include "editor/txtfile.h"
 
-#include "core/engine/failure.h"
+#include "core/engine/docfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace tf {
@@ -458,28 +456,6 @@ void TxtFile::SetHideSelection(bool hide) {
     SendScintilla(SCI_HIDESELECTION, long(hide));
 }
 
-void TxtFile::LoadFile(const QString& path) {
-    QFileInfo info(path);
-    if (!info.exists()) {
-        if (!info.absoluteDir().exists())
-            throw Failure(Err::PathNotFound, FailureDescription(Err::PathNotFound));
-        throw Failure(Err::FileNotFound, FailureDescription(Err::FileNotFound));
-    }
-    if (info.isDir()) throw Failure(Err::PathFileAccess, FailureDescription(Err::PathFileAccess));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        const int n =
-            f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied : Err::DeviceIO;
-        throw Failure(n, FailureDescription(n));
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Failure(Err::DeviceIO, FailureDescription(Err::DeviceIO));
-    const DecodedText d = DecodeFileBytes(bytes);
-    SetText(d.text);
-    m_format = d.format;
-}
-
 QString TxtFile::ToRtf() const {
     const_cast<TxtFile*>(this)->applyPendingStyle();
     // Colour table: index 0 is "auto"; then every colour in use.
@@ -545,24 +521,8 @@ QString TxtFile::ToRtf() const {
 }
 
 void TxtFile::SaveFile(const QString& path, SaveType type) const {
-    const QByteArray bytes =
-        type == RichText ? ToRtf().toLatin1() : EncodeFileText(Text(), m_format);
-    QFileInfo info(path);
-    if (!info.absoluteDir().exists())
-        throw Failure(Err::PathNotFound, FailureDescription(Err::PathNotFound));
-    if (info.isDir()) throw Failure(Err::PathFileAccess, FailureDescription(Err::PathFileAccess));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        const int n = f.error() == QFileDevice::PermissionsError ? Err::PermissionDenied
-                                                                 : Err::PathFileAccess;
-        throw Failure(n, FailureDescription(n));
-    }
-    const bool wrote = f.write(bytes) == bytes.size();
-    if (!wrote || !f.commit()) {
-        const bool full = f.errorString().contains("space", Qt::CaseInsensitive);
-        const int n = full ? Err::DiskFull : Err::DeviceIO;
-        throw Failure(n, FailureDescription(n));
-    }
+    WriteDocumentFile(path,
+                      type == RichText ? ToRtf().toLatin1() : EncodeFileText(Text(), m_format));
 }
 
 void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, int, int, int,

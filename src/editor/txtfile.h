@@ -77,9 +77,9 @@ class TxtFile : public QsciScintilla {
     bool RedrawOn() const { return m_redraw; }
     void SetHideSelection(bool hide);
 
-    // Files. The file's encoding and line-end style are kept and restored on save.
-    // Both throw Failure (file numbers) when the file cannot be read or written.
-    void LoadFile(const QString& path);
+    // Writes the text (PlainText: in the document's own encoding and line ends, see
+    // Format) or its rich-text form to a file. Throws Failure (file numbers) when the
+    // file cannot be written.
     void SaveFile(const QString& path, SaveType type) const;
     QString ToRtf() const;
     FileFormat Format() const { return m_format; }

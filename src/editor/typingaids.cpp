@@ -5,7 +5,6 @@
 #include "core/bugs.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
-#include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
 #include "editor/engine/editrules.h"
@@ -135,11 +134,8 @@ bool TypingAids::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TypingAids::keyPress(QKeyEvent* e) {
-    TabPending = false;
     if (isShiftTab(e)) {
-        TabPending = true;
         removeIndent();
-        TabPending = false;
         return true;
     }
     const int code = charCodeOf(e);
@@ -155,12 +151,12 @@ bool TypingAids::keyPress(QKeyEvent* e) {
         const quint32 plain = EditorFontColorValue();
         if (code == KeyGreater || m_editor->SelColor() == plain) {
             if (code == KeyLess && !m_inScript) m_inTag = true;
-            if (ReadSetting("Options", "ColorTypedTags", "1") == "1") {
+            if (ColorTypedTagsOn()) {
                 if (code == KeyGreater) {
                     closeTypedTag();
                     return true;
                 }
-                if (m_inTag && ReadSetting("Options", "UppTagWhileTyping", "0") == "1") {
+                if (m_inTag && UppTagWhileTypingOn()) {
                     if (code == KeyQuote) {
                         m_quoteCounter = m_quoteCounter % 2 + 1;
                     } else if (m_quoteCounter == 1) {
@@ -181,8 +177,7 @@ bool TypingAids::keyPress(QKeyEvent* e) {
         return true;
     }
     if (code == KeyTab) {
-        if (!TabPending) insertTab();
-        TabPending = false;
+        insertTab();
         return true;
     }
     return false;

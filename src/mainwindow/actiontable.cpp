@@ -1,6 +1,9 @@
 #include "mainwindow/actiontable.h"
 
+#include "mainwindow/commandnames.h"
+
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace tf {
@@ -58,242 +61,250 @@ constexpr int Chk = ActionDef::Checkable | ActionDef::Checked;
 QVector<ActionDef> buildTable() {
     QVector<ActionDef> t;
     // File
-    t << M("mnuFile", "", "&File");
-    t << M("mnuNew", "mnuFile", "&New");
-    t << I("mnuNewBlankItem", "mnuNew", "&Blank Document", "Ctrl+N");
-    t << I("mnuDefaultTemplateItem", "mnuNew", "&Default Template", "Shift+F1");
-    t << M("mnuOpen", "mnuFile", "&Open");
-    t << I("mnuOpenInEditorItem", "mnuOpen", "File In &Editor", "Ctrl+O");
-    t << I("mnuOpenInBrowserItem", "mnuOpen", "File In &Browser");
-    t << I("mnuTemplatesItem", "mnuOpen", "&Samples/Templates...");
-    t << S("mnuFile", "sepRecentFile");
+    t << M(cmd::mnuFile, "", "&File");
+    t << M(cmd::mnuNew, cmd::mnuFile, "&New");
+    t << I(cmd::mnuNewBlankItem, cmd::mnuNew, "&Blank Document", "Ctrl+N");
+    t << I(cmd::mnuDefaultTemplateItem, cmd::mnuNew, "&Default Template", "Shift+F1");
+    t << M(cmd::mnuOpen, cmd::mnuFile, "&Open");
+    t << I(cmd::mnuOpenInEditorItem, cmd::mnuOpen, "File In &Editor", "Ctrl+O");
+    t << I(cmd::mnuOpenInBrowserItem, cmd::mnuOpen, "File In &Browser");
+    t << I(cmd::mnuTemplatesItem, cmd::mnuOpen, "&Samples/Templates...");
+    t << S(cmd::mnuFile, cmd::sepRecentFile);
     t.last().flags = ActionDef::Hidden; // the separator and the five items start hidden
     for (int i = 0; i < 5; ++i) {
-        ActionDef d = I("", "mnuFile", "", "", "", "", ActionDef::Hidden);
-        d.name = QString("mnuRecentFile%1").arg(i);
+        ActionDef d = I("", cmd::mnuFile, "", "", "", "", ActionDef::Hidden);
+        d.name = cmd::mnuRecentFile[i];
         d.caption = QString("&%1.  ").arg(i + 1);
         t << d;
     }
-    t << I("mnuCloseItem", "mnuFile", "&Close");
-    t << I("mnuCloseAllItem", "mnuFile", "Close A&ll", "", "", "", ActionDef::Disabled);
-    t << I("mnuSaveItem", "mnuFile", "&Save", "Ctrl+S");
-    t << I("mnuSaveAsItem", "mnuFile", "Save &As...");
-    t << I("mnuSaveAllItem", "mnuFile", "Sa&ve All", "", "", "",
+    t << I(cmd::mnuCloseItem, cmd::mnuFile, "&Close");
+    t << I(cmd::mnuCloseAllItem, cmd::mnuFile, "Close A&ll", "", "", "", ActionDef::Disabled);
+    t << I(cmd::mnuSaveItem, cmd::mnuFile, "&Save", "Ctrl+S");
+    t << I(cmd::mnuSaveAsItem, cmd::mnuFile, "Save &As...");
+    t << I(cmd::mnuSaveAllItem, cmd::mnuFile, "Sa&ve All", "", "", "",
            ActionDef::Hidden | ActionDef::Disabled);
-    t << S("mnuFile");
-    t << I("mnuPrintItem", "mnuFile", "&Print...", "Ctrl+P");
-    t << I("mnuPrintSetupItem", "mnuFile", "Print Setup...");
-    t << S("mnuFile");
-    t << I("mnuPropItem", "mnuFile", "Propert&ies");
-    t << S("mnuFile");
-    t << M("mnuLaunchApp", "mnuFile", "Launc&h App.");
+    t << S(cmd::mnuFile);
+    t << I(cmd::mnuPrintItem, cmd::mnuFile, "&Print...", "Ctrl+P");
+    t << I(cmd::mnuPrintSetupItem, cmd::mnuFile, "Print Setup...");
+    t << S(cmd::mnuFile);
+    t << I(cmd::mnuPropItem, cmd::mnuFile, "Propert&ies");
+    t << S(cmd::mnuFile);
+    t << M(cmd::mnuLaunchApp, cmd::mnuFile, "Launc&h App.");
     for (int i = 0; i < 5; ++i) {
-        ActionDef d = I("", "mnuLaunchApp", "");
-        d.name = QString("submnuAppItem%1").arg(i);
+        ActionDef d = I("", cmd::mnuLaunchApp, "");
+        d.name = cmd::submnuAppItem[i];
         d.caption = QString("App &%1").arg(i + 1);
         t << d;
     }
-    t << S("mnuFile");
-    t << I("mnuExitItem", "mnuFile", "E&xit", "", "Alt+F4");
+    t << S(cmd::mnuFile);
+    t << I(cmd::mnuExitItem, cmd::mnuFile, "E&xit", "", "Alt+F4");
 
     // Edit
-    t << M("mnuEdit", "", "&Edit");
-    t << I("mnuUndo2Item", "mnuEdit", "&Undo", "", "Ctrl+Z");
-    t << S("mnuEdit");
-    t << I("mnuCopyItem", "mnuEdit", "&Copy", "Ctrl+C");
-    t << I("mnuCutItem", "mnuEdit", "C&ut", "Ctrl+X");
-    t << I("mnuDeleteItem", "mnuEdit", "&Delete");
-    t << I("mnuPasteItem", "mnuEdit", "&Paste", "", "Ctrl+V");
-    t << I("mnuSelectAllItem", "mnuEdit", "Select &All", "Ctrl+A");
-    t << S("mnuEdit");
-    t << I("mnuFindItem", "mnuEdit", "&Find/Replace", "Ctrl+D");
+    t << M(cmd::mnuEdit, "", "&Edit");
+    t << I(cmd::mnuUndo2Item, cmd::mnuEdit, "&Undo", "", "Ctrl+Z");
+    t << S(cmd::mnuEdit);
+    t << I(cmd::mnuCopyItem, cmd::mnuEdit, "&Copy", "Ctrl+C");
+    t << I(cmd::mnuCutItem, cmd::mnuEdit, "C&ut", "Ctrl+X");
+    t << I(cmd::mnuDeleteItem, cmd::mnuEdit, "&Delete");
+    t << I(cmd::mnuPasteItem, cmd::mnuEdit, "&Paste", "", "Ctrl+V");
+    t << I(cmd::mnuSelectAllItem, cmd::mnuEdit, "Select &All", "Ctrl+A");
+    t << S(cmd::mnuEdit);
+    t << I(cmd::mnuFindItem, cmd::mnuEdit, "&Find/Replace", "Ctrl+D");
 
     // View
-    t << M("mnuView", "", "&View");
-    t << M("mnuWebPageItem", "mnuView", "&Web Page");
-    t << I("mnuInternalBrowserItem", "mnuWebPageItem", "In &Internal Browser", "F3");
-    t << I("mnuExternalBrowserItem", "mnuWebPageItem", "In Default &External Browser", "F4");
-    t << I("mnuFileListBoxItem", "mnuView", "Tag/File Mana&ger", "Ctrl+Shift+F1", "", "", Chk);
-    t << I("mnuStatusBarItem", "mnuView", "Stat&us Bar", "Ctrl+Shift+F2", "", "", Chk);
-    t << M("mnuToolbars", "mnuView", "&Toolbars");
-    t << I("mnuSecondaryToolbarItem", "mnuToolbars", "&Main", "Ctrl+Shift+F3", "", "", Chk);
-    t << I("mnuStandardToolbarItem", "mnuToolbars", "Stan&dard", "Ctrl+Shift+F4", "", "", Chk);
-    t << I("mnuTagToolbarItem", "mnuToolbars", "Ta&g", "Ctrl+Shift+F5", "", "", Chk);
-    t << I("mnuFullScreenItem", "mnuView", "&Full Screen Edit", "Ctrl+F12", "", "",
+    t << M(cmd::mnuView, "", "&View");
+    t << M(cmd::mnuWebPageItem, cmd::mnuView, "&Web Page");
+    t << I(cmd::mnuInternalBrowserItem, cmd::mnuWebPageItem, "In &Internal Browser", "F3");
+    t << I(cmd::mnuExternalBrowserItem, cmd::mnuWebPageItem, "In Default &External Browser", "F4");
+    t << I(cmd::mnuFileListBoxItem, cmd::mnuView, "Tag/File Mana&ger", "Ctrl+Shift+F1", "", "",
+           Chk);
+    t << I(cmd::mnuStatusBarItem, cmd::mnuView, "Stat&us Bar", "Ctrl+Shift+F2", "", "", Chk);
+    t << M(cmd::mnuToolbars, cmd::mnuView, "&Toolbars");
+    t << I(cmd::mnuSecondaryToolbarItem, cmd::mnuToolbars, "&Main", "Ctrl+Shift+F3", "", "", Chk);
+    t << I(cmd::mnuStandardToolbarItem, cmd::mnuToolbars, "Stan&dard", "Ctrl+Shift+F4", "", "",
+           Chk);
+    t << I(cmd::mnuTagToolbarItem, cmd::mnuToolbars, "Ta&g", "Ctrl+Shift+F5", "", "", Chk);
+    t << I(cmd::mnuFullScreenItem, cmd::mnuView, "&Full Screen Edit", "Ctrl+F12", "", "",
            ActionDef::Checkable);
 
     // Tags
-    t << M("mnuTags", "", "&Tags");
-    t << I("mnuColorTags", "mnuTags", "Colorize Tags &Now");
-    t << I("mnuUpperCaseItem", "mnuTags", "Upper&case Tags Now");
-    t << I("mnuLowerCaseItem", "mnuTags", "Lo&wercase Tags Now");
-    t << I("mnuTagColoringOnItem", "mnuTags", "&Turn Off All Tag Coloring");
-    t << S("mnuTags");
-    t << I("mnuBreakItem", "mnuTags", "<&br>  (Line Break)");
-    t << I("mnuParagraphItem", "mnuTags", "<&p>  (Paragraph)");
-    t << S("mnuTags");
-    t << I("mnuCenterItem", "mnuTags", "<cen&ter>");
-    t << S("mnuTags");
-    t << I("mnuBoldItem", "mnuTags", "<b>  (B&old)", "Ctrl+B");
-    t << I("mnuItalicsItem", "mnuTags", "<i>  (Ita&lics)", "Ctrl+I");
-    t << I("mnuUnderlineItem", "mnuTags", "<&u>  (Underline)", "Ctrl+U");
-    t << S("mnuTags");
-    t << M("mnuHeaders", "mnuTags", "&Headers");
-    const char* headers[] = {"mnuHeader1Item", "mnuHeader2Item", "mnuHeader3Item",
-                             "mnuHead4Item",   "mnuHead5Item",   "mnuHead6Item"};
+    t << M(cmd::mnuTags, "", "&Tags");
+    t << I(cmd::mnuColorTags, cmd::mnuTags, "Colorize Tags &Now");
+    t << I(cmd::mnuUpperCaseItem, cmd::mnuTags, "Upper&case Tags Now");
+    t << I(cmd::mnuLowerCaseItem, cmd::mnuTags, "Lo&wercase Tags Now");
+    t << I(cmd::mnuTagColoringOnItem, cmd::mnuTags, "&Turn Off All Tag Coloring");
+    t << S(cmd::mnuTags);
+    t << I(cmd::mnuBreakItem, cmd::mnuTags, "<&br>  (Line Break)");
+    t << I(cmd::mnuParagraphItem, cmd::mnuTags, "<&p>  (Paragraph)");
+    t << S(cmd::mnuTags);
+    t << I(cmd::mnuCenterItem, cmd::mnuTags, "<cen&ter>");
+    t << S(cmd::mnuTags);
+    t << I(cmd::mnuBoldItem, cmd::mnuTags, "<b>  (B&old)", "Ctrl+B");
+    t << I(cmd::mnuItalicsItem, cmd::mnuTags, "<i>  (Ita&lics)", "Ctrl+I");
+    t << I(cmd::mnuUnderlineItem, cmd::mnuTags, "<&u>  (Underline)", "Ctrl+U");
+    t << S(cmd::mnuTags);
+    t << M(cmd::mnuHeaders, cmd::mnuTags, "&Headers");
+    const char* headers[] = {cmd::mnuHeader1Item, cmd::mnuHeader2Item, cmd::mnuHeader3Item,
+                             cmd::mnuHead4Item,   cmd::mnuHead5Item,   cmd::mnuHead6Item};
     for (int n = 1; n <= 6; ++n) {
-        ActionDef d = I(headers[n - 1], "mnuHeaders", "");
+        ActionDef d = I(headers[n - 1], cmd::mnuHeaders, "");
         d.caption = QString("<h&%1>  (Header %1)").arg(n);
         d.shortcut = QString("Ctrl+F%1").arg(n);
         t << d;
     }
-    t << S("mnuTags");
-    t << M("mnuQuick", "mnuTags", "&Quick");
-    t << I("submnuQuickWebLinkItem", "mnuQuick", "&Web Link", "F5");
-    t << I("submnuQuickEmailLinkItem", "mnuQuick", "&E-mail Link", "F6");
-    t << I("submnuQuickImageItem", "mnuQuick", "&Image", "F7");
-    t << I("submnuQuickList", "mnuQuick", "L&ist...", "F8");
-    t << I("submnuQuickListItem", "mnuQuick", "&Table...", "F9");
+    t << S(cmd::mnuTags);
+    t << M(cmd::mnuQuick, cmd::mnuTags, "&Quick");
+    t << I(cmd::submnuQuickWebLinkItem, cmd::mnuQuick, "&Web Link", "F5");
+    t << I(cmd::submnuQuickEmailLinkItem, cmd::mnuQuick, "&E-mail Link", "F6");
+    t << I(cmd::submnuQuickImageItem, cmd::mnuQuick, "&Image", "F7");
+    t << I(cmd::submnuQuickList, cmd::mnuQuick, "L&ist...", "F8");
+    t << I(cmd::submnuQuickListItem, cmd::mnuQuick, "&Table...", "F9");
 
     // Tools
-    t << M("mnuTools", "", "T&ools");
-    t << I("mnuFontItem", "mnuTools", "&Font...", "Ctrl+F");
-    t << I("mnuFormItem", "mnuTools", "F&orm...", "Ctrl+M");
-    t << I("mnuFramesItem", "mnuTools", "F&rames...", "Ctrl+R");
-    t << I("mnuImageItem", "mnuTools", "I&mage...", "Ctrl+G");
-    t << I("mnuLinkItem", "mnuTools", "Lin&k...", "Ctrl+K");
-    t << I("mnuListItem", "mnuTools", "Li&st...", "Ctrl+L");
-    t << I("mnuMultimediaItem", "mnuTools", "M&ultimedia...", "Ctrl+E");
-    t << I("mnuTableItem", "mnuTools", "T&able...", "Ctrl+T");
-    t << S("mnuTools");
-    t << I("mnuLinkGeneratorItem", "mnuTools", "Link Generator Wi&zard...");
-    t << S("mnuTools");
-    t << I("mnuOptionsItem", "mnuTools", "Opt&ions...");
+    t << M(cmd::mnuTools, "", "T&ools");
+    t << I(cmd::mnuFontItem, cmd::mnuTools, "&Font...", "Ctrl+F");
+    t << I(cmd::mnuFormItem, cmd::mnuTools, "F&orm...", "Ctrl+M");
+    t << I(cmd::mnuFramesItem, cmd::mnuTools, "F&rames...", "Ctrl+R");
+    t << I(cmd::mnuImageItem, cmd::mnuTools, "I&mage...", "Ctrl+G");
+    t << I(cmd::mnuLinkItem, cmd::mnuTools, "Lin&k...", "Ctrl+K");
+    t << I(cmd::mnuListItem, cmd::mnuTools, "Li&st...", "Ctrl+L");
+    t << I(cmd::mnuMultimediaItem, cmd::mnuTools, "M&ultimedia...", "Ctrl+E");
+    t << I(cmd::mnuTableItem, cmd::mnuTools, "T&able...", "Ctrl+T");
+    t << S(cmd::mnuTools);
+    t << I(cmd::mnuLinkGeneratorItem, cmd::mnuTools, "Link Generator Wi&zard...");
+    t << S(cmd::mnuTools);
+    t << I(cmd::mnuOptionsItem, cmd::mnuTools, "Opt&ions...");
 
     // Insert
-    t << M("mnuInsert", "", "&Insert");
-    t << I("mnuFileItem", "mnuInsert", "&File...", "Shift+F2");
-    t << I("mnuSpecialCharItem", "mnuInsert", "&Special Characters...", "Shift+F3");
-    t << I("mnuTimeDateItem", "mnuInsert", "Date/&Time", "Shift+F4");
-    t << I("mnuTagsItem", "mnuInsert", "T&ags...", "", "F6 or F7", "", ActionDef::Hidden);
+    t << M(cmd::mnuInsert, "", "&Insert");
+    t << I(cmd::mnuFileItem, cmd::mnuInsert, "&File...", "Shift+F2");
+    t << I(cmd::mnuSpecialCharItem, cmd::mnuInsert, "&Special Characters...", "Shift+F3");
+    t << I(cmd::mnuTimeDateItem, cmd::mnuInsert, "Date/&Time", "Shift+F4");
+    t << I(cmd::mnuTagsItem, cmd::mnuInsert, "T&ags...", "", "F6 or F7", "", ActionDef::Hidden);
 
     // Window
-    t << M("mnuWindow", "", "&Window");
-    t << I("mnuCascadeItem", "mnuWindow", "&Cascade", "Shift+F5");
-    t << I("mnuTileHorizontalItem", "mnuWindow", "Tile &Horizontally", "Shift+F6");
-    t << I("mnuTileVerticalItem", "mnuWindow", "Tile &Vertically", "Shift+F7");
-    t << I("mnuArrangeIconsItem", "mnuWindow", "&Arrange Icons");
-    t << S("mnuWindow");
-    t << I("mnuMinimizeAllItem", "mnuWindow", "Minimize A&ll");
-    ActionDef maxAll = I("mnuMaximizeAllItem", "mnuWindow", "Ma&ximize All");
-    maxAll.flags = ActionDef::WindowList;
-    t << maxAll;
+    t << M(cmd::mnuWindow, "", "&Window");
+    t << I(cmd::mnuCascadeItem, cmd::mnuWindow, "&Cascade", "Shift+F5");
+    t << I(cmd::mnuTileHorizontalItem, cmd::mnuWindow, "Tile &Horizontally", "Shift+F6");
+    t << I(cmd::mnuTileVerticalItem, cmd::mnuWindow, "Tile &Vertically", "Shift+F7");
+    t << I(cmd::mnuArrangeIconsItem, cmd::mnuWindow, "&Arrange Icons");
+    t << S(cmd::mnuWindow);
+    t << I(cmd::mnuMinimizeAllItem, cmd::mnuWindow, "Minimize A&ll");
+    t << I(cmd::mnuMaximizeAllItem, cmd::mnuWindow, "Ma&ximize All");
+    // The open windows are listed after this separator, shown while there are any.
+    t << S(cmd::mnuWindow, cmd::sepWindowList);
+    t.last().flags = ActionDef::Hidden;
 
     // Help
-    t << M("mnuHelp", "", "&Help");
-    t << I("mnuAboutItem", "mnuHelp", "&About...");
-    t << I("mnuContentsItem", "mnuHelp", "&Contents...");
-    t << I("mnuContextSensitiveItem", "mnuHelp", "Context-sensitive help", "F1");
-    t << I("mnuHTMLHelpItem", "mnuHelp", "&HTML Help", "F2");
-    t << M("mnuOnlineItem", "mnuHelp", "&Online");
-    t << I("mnuXKRHome", "mnuOnlineItem", "XKR &Homepage");
-    t << I("mnuContactItem", "mnuOnlineItem", "&Contact XKR");
-    t << I("mnuHTMLTutorialItem", "mnuOnlineItem", "HTML &Tutorial");
+    t << M(cmd::mnuHelp, "", "&Help");
+    t << I(cmd::mnuAboutItem, cmd::mnuHelp, "&About...");
+    t << I(cmd::mnuContentsItem, cmd::mnuHelp, "&Contents...");
+    t << I(cmd::mnuContextSensitiveItem, cmd::mnuHelp, "Context-sensitive help", "F1");
+    t << I(cmd::mnuHTMLHelpItem, cmd::mnuHelp, "&HTML Help", "F2");
+    t << M(cmd::mnuOnlineItem, cmd::mnuHelp, "&Online");
+    t << I(cmd::mnuXKRHome, cmd::mnuOnlineItem, "XKR &Homepage");
+    t << I(cmd::mnuContactItem, cmd::mnuOnlineItem, "&Contact XKR");
+    t << I(cmd::mnuHTMLTutorialItem, cmd::mnuOnlineItem, "HTML &Tutorial");
 
     // The editor's context menu. Its keys are display text only.
-    t << M("mnuInvisibleText", "#", "InvisibleText");
-    t << I("mnuViewPage2Item", "mnuInvisibleText", "&View Page in Browser", "", "",
-           "mnuInternalBrowserItem");
-    t << S("mnuInvisibleText");
-    t << I("mnuNew2Item", "mnuInvisibleText", "&New", "", "", "mnuNewBlankItem");
-    t << I("mnuOpen2Item", "mnuInvisibleText", "&Open", "", "", "mnuOpenInEditorItem");
-    t << I("mnuSave2Item", "mnuInvisibleText", "&Save", "", "", "mnuSaveItem");
-    t << S("mnuInvisibleText");
-    t << I("mnuCut2Item", "mnuInvisibleText", "C&ut", "", "Ctrl+X", "mnuCutItem");
-    t << I("mnuCopy2Item", "mnuInvisibleText", "&Copy", "", "Ctrl+C", "mnuCopyItem");
-    t << I("mnuPaste2Item", "mnuInvisibleText", "&Paste", "", "Ctrl+V", "mnuPasteItem");
-    t << I("mnuSelectAll2Item", "mnuInvisibleText", "Select &All", "", "Ctrl+A");
-    t << I("mnuUndoItem", "mnuInvisibleText", "&Undo", "", "Ctrl+Z", "mnuUndo2Item");
-    t << S("mnuInvisibleText");
-    t << M("mnuRightClickTools", "mnuInvisibleText", "&Tools");
-    t << I("submnuFontItem", "mnuRightClickTools", "&Font", "", "Ctrl+F", "mnuFontItem");
-    t << I("submnuFormItem", "mnuRightClickTools", "F&orm", "", "Ctrl+M", "mnuFormItem");
-    t << I("submnuFramesItem", "mnuRightClickTools", "F&rames", "", "Ctrl+R", "mnuFramesItem");
-    t << I("submnuImageItem", "mnuRightClickTools", "I&mage", "", "Ctrl+G", "mnuImageItem");
-    t << I("submnuLinkItem", "mnuRightClickTools", "Lin&k", "", "Ctrl+K", "mnuLinkItem");
-    t << I("submnuListItem", "mnuRightClickTools", "Li&st", "", "Ctrl+L", "mnuListItem");
-    t << I("submnuMultimediaItem", "mnuRightClickTools", "M&ultimedia", "", "Ctrl+E",
-           "mnuMultimediaItem");
-    t << I("submnuTableItem", "mnuRightClickTools", "T&able", "", "Ctrl+T", "mnuTableItem");
+    t << M(cmd::mnuInvisibleText, "#", "InvisibleText");
+    t << I(cmd::mnuViewPage2Item, cmd::mnuInvisibleText, "&View Page in Browser", "", "",
+           cmd::mnuInternalBrowserItem);
+    t << S(cmd::mnuInvisibleText);
+    t << I(cmd::mnuNew2Item, cmd::mnuInvisibleText, "&New", "", "", cmd::mnuNewBlankItem);
+    t << I(cmd::mnuOpen2Item, cmd::mnuInvisibleText, "&Open", "", "", cmd::mnuOpenInEditorItem);
+    t << I(cmd::mnuSave2Item, cmd::mnuInvisibleText, "&Save", "", "", cmd::mnuSaveItem);
+    t << S(cmd::mnuInvisibleText);
+    t << I(cmd::mnuCut2Item, cmd::mnuInvisibleText, "C&ut", "", "Ctrl+X", cmd::mnuCutItem);
+    t << I(cmd::mnuCopy2Item, cmd::mnuInvisibleText, "&Copy", "", "Ctrl+C", cmd::mnuCopyItem);
+    t << I(cmd::mnuPaste2Item, cmd::mnuInvisibleText, "&Paste", "", "Ctrl+V", cmd::mnuPasteItem);
+    t << I(cmd::mnuSelectAll2Item, cmd::mnuInvisibleText, "Select &All", "", "Ctrl+A");
+    t << I(cmd::mnuUndoItem, cmd::mnuInvisibleText, "&Undo", "", "Ctrl+Z", cmd::mnuUndo2Item);
+    t << S(cmd::mnuInvisibleText);
+    t << M(cmd::mnuRightClickTools, cmd::mnuInvisibleText, "&Tools");
+    t << I(cmd::submnuFontItem, cmd::mnuRightClickTools, "&Font", "", "Ctrl+F", cmd::mnuFontItem);
+    t << I(cmd::submnuFormItem, cmd::mnuRightClickTools, "F&orm", "", "Ctrl+M", cmd::mnuFormItem);
+    t << I(cmd::submnuFramesItem, cmd::mnuRightClickTools, "F&rames", "", "Ctrl+R",
+           cmd::mnuFramesItem);
+    t << I(cmd::submnuImageItem, cmd::mnuRightClickTools, "I&mage", "", "Ctrl+G",
+           cmd::mnuImageItem);
+    t << I(cmd::submnuLinkItem, cmd::mnuRightClickTools, "Lin&k", "", "Ctrl+K", cmd::mnuLinkItem);
+    t << I(cmd::submnuListItem, cmd::mnuRightClickTools, "Li&st", "", "Ctrl+L", cmd::mnuListItem);
+    t << I(cmd::submnuMultimediaItem, cmd::mnuRightClickTools, "M&ultimedia", "", "Ctrl+E",
+           cmd::mnuMultimediaItem);
+    t << I(cmd::submnuTableItem, cmd::mnuRightClickTools, "T&able", "", "Ctrl+T",
+           cmd::mnuTableItem);
 
     // The toolbar pop-up menu; its captions are set for the toolbar it opens on.
-    t << M("mnuInvisibleBar", "#", "InvisibleBar");
-    t << I("mnuHideItem", "mnuInvisibleBar", "&Hide this toolbar");
-    t << I("mnuChangeItem", "mnuInvisibleBar", "&Change this toolbar...");
-    t << S("mnuInvisibleBar");
-    t << I("mnuHelpToolbarItem", "mnuInvisibleBar", "Hel&p");
+    t << M(cmd::mnuInvisibleBar, "#", "InvisibleBar");
+    t << I(cmd::mnuHideItem, cmd::mnuInvisibleBar, "&Hide this toolbar");
+    t << I(cmd::mnuChangeItem, cmd::mnuInvisibleBar, "&Change this toolbar...");
+    t << S(cmd::mnuInvisibleBar);
+    t << I(cmd::mnuHelpToolbarItem, cmd::mnuInvisibleBar, "Hel&p");
 
     // Toolbars.
-    const char* std = "ToolbarStandard";
+    const char* std = bar::ToolbarStandard;
     const char* noSel = "Command not available because no text is selected.";
-    t << B(std, "New", "mnuNewBlankItem", "Create a new web document", "Create a new web document.",
-           "new");
-    t << B(std, "Open", "mnuOpenInEditorItem", "Open an existing web document",
+    t << B(std, btn::New, cmd::mnuNewBlankItem, "Create a new web document",
+           "Create a new web document.", "new");
+    t << B(std, btn::Open, cmd::mnuOpenInEditorItem, "Open an existing web document",
            "Open an existing web document.", "open");
-    t << B(std, "Save", "mnuSaveItem", "Save", "Save current web document to disk.", "save");
+    t << B(std, btn::Save, cmd::mnuSaveItem, "Save", "Save current web document to disk.", "save");
     t << S(std);
-    t << B(std, "Print", "mnuPrintItem", "Print", "Print the current document.", "print");
+    t << B(std, btn::Print, cmd::mnuPrintItem, "Print", "Print the current document.", "print");
     t << S(std);
-    t << B(std, "Cut", "Cut", "Cut", "Cut selected text to the clipboard.", "cut", noSel);
-    t << B(std, "Copy", "Copy", "Copy", "Copy selected text to the clipboard.", "copy", noSel);
-    t << B(std, "Paste", "mnuPasteItem", "Paste",
+    t << B(std, btn::Cut, btn::Cut, "Cut", "Cut selected text to the clipboard.", "cut", noSel);
+    t << B(std, btn::Copy, btn::Copy, "Copy", "Copy selected text to the clipboard.", "copy",
+           noSel);
+    t << B(std, btn::Paste, cmd::mnuPasteItem, "Paste",
            "Paste text from the clipboard into the current web document.", "paste",
            "Command not available because there is no text on the clipboard.");
     t << S(std);
-    t << B(std, "Find", "mnuFindItem", "Find/Replace text",
+    t << B(std, btn::Find, cmd::mnuFindItem, "Find/Replace text",
            "Find or replace text in the current document.", "find",
            "Command currently unavailable.");
 
-    const char* mn = "ToolbarMain";
-    t << B(mn, "View", "View", "View web page in browser", "View page in browser.", "view");
+    const char* mn = bar::ToolbarMain;
+    t << B(mn, btn::View, btn::View, "View web page in browser", "View page in browser.", "view");
     t << S(mn);
-    t << B(mn, "Link", "mnuLinkItem", "Link Tool", "Insert a hypertext link.", "link");
-    t << B(mn, "Image", "mnuImageItem", "Image Tool", "Insert an image.", "image");
-    t << B(mn, "Table", "mnuTableItem", "Table Tool", "Insert a table.", "table");
-    t << B(mn, "Form", "mnuFormItem", "Form Tool", "Insert a form.", "form");
-    t << B(mn, "Frames", "mnuFramesItem", "Frames Tool", "Insert frames.", "frames");
-    t << B(mn, "Font", "mnuFontItem", "Font Tool", "Insert a font style.", "font");
-    t << B(mn, "List", "mnuListItem", "List Tool", "Insert a list.", "list");
-    t << B(mn, "Media", "mnuMultimediaItem", "Multimedia Tool",
+    t << B(mn, btn::Link, cmd::mnuLinkItem, "Link Tool", "Insert a hypertext link.", "link");
+    t << B(mn, btn::Image, cmd::mnuImageItem, "Image Tool", "Insert an image.", "image");
+    t << B(mn, btn::Table, cmd::mnuTableItem, "Table Tool", "Insert a table.", "table");
+    t << B(mn, btn::Form, cmd::mnuFormItem, "Form Tool", "Insert a form.", "form");
+    t << B(mn, btn::Frames, cmd::mnuFramesItem, "Frames Tool", "Insert frames.", "frames");
+    t << B(mn, btn::Font, cmd::mnuFontItem, "Font Tool", "Insert a font style.", "font");
+    t << B(mn, btn::List, cmd::mnuListItem, "List Tool", "Insert a list.", "list");
+    t << B(mn, btn::Media, cmd::mnuMultimediaItem, "Multimedia Tool",
            "Insert sounds, videos, scripts, and more.", "media");
     t << S(mn);
-    t << B(mn, "HTML Help", "HTML Help", "HTML Help", "Open HTML help.", "help");
+    t << B(mn, btn::HTMLHelp, btn::HTMLHelp, "HTML Help", "Open HTML help.", "help");
 
-    const char* tg = "ToolbarTags";
-    t << B(tg, "QuickColor", "QuickColor", "Quick color", "Insert a color from the drop-down list.",
-           "color");
+    const char* tg = bar::ToolbarTags;
+    t << B(tg, btn::QuickColor, btn::QuickColor, "Quick color",
+           "Insert a color from the drop-down list.", "color");
     t << S(tg);
-    t << B(tg, "Bold", "mnuBoldItem", "Bold", "Boldface text.", "bold");
-    t << B(tg, "Italics", "mnuItalicsItem", "Italics", "Italicize text.", "italics");
-    t << B(tg, "Underline", "mnuUnderlineItem", "Underline", "Underline text.", "underline");
-    t << B(tg, "Center", "mnuCenterItem", "Center", "Center text on the web page.", "center");
+    t << B(tg, btn::Bold, cmd::mnuBoldItem, "Bold", "Boldface text.", "bold");
+    t << B(tg, btn::Italics, cmd::mnuItalicsItem, "Italics", "Italicize text.", "italics");
+    t << B(tg, btn::Underline, cmd::mnuUnderlineItem, "Underline", "Underline text.", "underline");
+    t << B(tg, btn::Center, cmd::mnuCenterItem, "Center", "Center text on the web page.", "center");
     t << S(tg);
-    t << B(tg, "Br", "mnuBreakItem", "Line break", "Insert a line break.", "br");
-    t << B(tg, "Par", "mnuParagraphItem", "Paragraph", "Start a new paragraph.", "par");
+    t << B(tg, btn::Br, cmd::mnuBreakItem, "Line break", "Insert a line break.", "br");
+    t << B(tg, btn::Par, cmd::mnuParagraphItem, "Paragraph", "Start a new paragraph.", "par");
     t << S(tg);
     const char* sizes[] = {"largest", "large", "normal", "small", "smaller", "smallest"};
+    const char* headerKeys[] = {btn::H1, btn::H2, btn::H3, btn::H4, btn::H5, btn::H6};
     for (int n = 1; n <= 6; ++n) {
-        ActionDef d = B(tg, "", headers[n - 1], "", "", "");
-        d.name = d.caption = QString("H%1").arg(n);
+        ActionDef d = B(tg, headerKeys[n - 1], headers[n - 1], "", "", "");
         d.toolTip = QString("Header %1").arg(n);
         d.hint = QString("Insert a header.  Size: %1.").arg(sizes[n - 1]);
         d.icon = QString("h%1").arg(n);
         t << d;
     }
     t << S(tg);
-    t << B(tg, "Comment", "Comment", "Comment", "Insert a comment.", "comment");
-    t << B(tg, "WWW", "submnuQuickWebLinkItem", "Quick web link", "Quick web link (F5).", "www");
-    t << B(tg, "Table", "submnuQuickListItem", "Quick table", "Quick table (F9).", "qtable");
+    t << B(tg, btn::Comment, btn::Comment, "Comment", "Insert a comment.", "comment");
+    t << B(tg, btn::WWW, cmd::submnuQuickWebLinkItem, "Quick web link", "Quick web link (F5).",
+           "www");
+    t << B(tg, btn::Table, cmd::submnuQuickListItem, "Quick table", "Quick table (F9).", "qtable");
     return t;
 }
 
@@ -319,8 +330,20 @@ const ActionDef* FindActionDef(const QString& name) {
     return index.value(name);
 }
 
+bool IsCommandName(const QString& name) {
+    static const QSet<QString> commands = [] {
+        QSet<QString> c;
+        for (const ActionDef& d : ActionTable())
+            if (d.kind == ActionDef::Item || d.kind == ActionDef::Button) c.insert(d.commandName());
+        for (const ActionDef& d : ActionTable())
+            if (d.kind == ActionDef::Item) c.insert(d.name);
+        return c;
+    }();
+    return commands.contains(name);
+}
+
 QStringList ToolbarNames() {
-    return {"ToolbarStandard", "ToolbarMain", "ToolbarTags"};
+    return {bar::ToolbarStandard, bar::ToolbarMain, bar::ToolbarTags};
 }
 
 QStringList DefaultToolbarKeys(const QString& toolbar) {

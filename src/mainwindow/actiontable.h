@@ -15,7 +15,6 @@ struct ActionDef {
         Checked = 0x2,
         Hidden = 0x4,
         Disabled = 0x8,
-        WindowList = 0x10, // the Window menu lists the open windows after this entry
     };
     Kind kind = Item;
     QString name;     // object name of a menu or item; key of a button
@@ -38,8 +37,12 @@ struct ActionDef {
 // Every entry in display order: a menu comes before its items, a toolbar's buttons stand
 // in their default order.
 const QVector<ActionDef>& ActionTable();
-// The entry of a menu, item or button (buttons by "toolbar/key"); null when unknown.
+// The entry of a menu, item, named separator or button (buttons by "toolbar/key");
+// null when the table does not define the name.
 const ActionDef* FindActionDef(const QString& name);
+// True when some menu item or toolbar button runs the command of this name (a menu
+// item's name, or a button key that names a command of its own).
+bool IsCommandName(const QString& name);
 // The toolbars, top to bottom.
 QStringList ToolbarNames();
 // Default button keys of a toolbar ("|" for a separator).

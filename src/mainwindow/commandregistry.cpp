@@ -1,5 +1,7 @@
 #include "mainwindow/commandregistry.h"
 
+#include "mainwindow/actiontable.h"
+
 #include <QHash>
 
 namespace tf {
@@ -10,14 +12,23 @@ QHash<QString, CommandFn>& table() {
 }
 } // namespace
 
-void RegisterCommand(const QString& id, CommandFn fn) { table().insert(id, std::move(fn)); }
-bool HasCommand(const QString& id) { return table().contains(id); }
+void RegisterCommand(const QString& id, CommandFn fn) {
+    if (!IsCommandName(id))
+        qFatal("RegisterCommand: no menu item or toolbar button runs a command named \"%s\"",
+               qPrintable(id));
+    table().insert(id, std::move(fn));
+}
+bool HasCommand(const QString& id) {
+    return table().contains(id);
+}
 bool RunCommand(const QString& id) {
     auto it = table().constFind(id);
     if (it == table().constEnd() || !it.value()) return false;
     it.value()();
     return true;
 }
-QStringList RegisteredCommands() { return table().keys(); }
+QStringList RegisteredCommands() {
+    return table().keys();
+}
 
 } // namespace tf

@@ -3,15 +3,17 @@
 // the colouring switch and the toolbar pop-up menu.
 #include "core/api.h"
 #include "core/commondialog.h"
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
+#include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/commandrules.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/mditagforge.h"
 #include "mainwindow/netcheck.h"
@@ -104,10 +106,10 @@ void cascade() {
 
 // ---- view toggles
 
-void toggleToolbar(const QString& item, const QString& bar) {
+void toggleToolbar(const char* item, const char* toolbar) {
     QAction* a = frame()->action(item);
     a->setChecked(!a->isChecked());
-    frame()->toolbar(bar)->setVisible(a->isChecked());
+    frame()->toolbar(toolbar)->setVisible(a->isChecked());
     frame()->SetToolbarOrder();
     maximizeActiveDocument();
     frame()->Wallpaper()->FitToArea();
@@ -123,11 +125,7 @@ void copyOrCut(bool cut, bool fromMenu) {
     clip->clear();
     clip->setText(editor->SelText());
     if (cut) editor->SetSelText(QString());
-    frame()->button("Paste")->setEnabled(true);
-    if (fromMenu) {
-        frame()->action("mnuPasteItem")->setEnabled(true);
-        frame()->action("mnuPaste2Item")->setEnabled(true);
-    }
+    frame()->Rules()->ClipboardFilled(fromMenu);
 }
 
 void selectAll() {
@@ -196,7 +194,7 @@ QString helpPage(const QString& name) {
 // ---- colouring switch
 
 void coloringSwitch() {
-    QAction* item = frame()->action("mnuTagColoringOnItem");
+    QAction* item = frame()->action(cmd::mnuTagColoringOnItem);
     QString caption = item->text();
     caption.remove('&');
     const bool turnOff = caption.toLower() == "turn off all tag coloring";
@@ -212,110 +210,114 @@ void coloringSwitch() {
 
 QString toolbarOfCaption(const QString& caption) {
     const QString c = caption.toLower();
-    if (c.contains("standard")) return "ToolbarStandard";
-    if (c.contains("main")) return "ToolbarMain";
-    if (c.contains("tag")) return "ToolbarTags";
+    if (c.contains("standard")) return bar::ToolbarStandard;
+    if (c.contains("main")) return bar::ToolbarMain;
+    if (c.contains("tag")) return bar::ToolbarTags;
     return QString();
 }
 
 void hideToolbarFromMenu() {
-    const QString bar = toolbarOfCaption(frame()->action("mnuHideItem")->text());
-    const QString item = bar == "ToolbarStandard" ? "mnuStandardToolbarItem"
-                         : bar == "ToolbarMain"   ? "mnuSecondaryToolbarItem"
-                                                  : "mnuTagToolbarItem";
-    if (bar.isEmpty()) return;
-    frame()->toolbar(bar)->hide();
+    const QString toolbar = toolbarOfCaption(frame()->action(cmd::mnuHideItem)->text());
+    if (toolbar.isEmpty()) return;
+    const char* item = toolbar == bar::ToolbarStandard ? cmd::mnuStandardToolbarItem
+                       : toolbar == bar::ToolbarMain   ? cmd::mnuSecondaryToolbarItem
+                                                       : cmd::mnuTagToolbarItem;
+    frame()->toolbar(toolbar)->hide();
     frame()->action(item)->setChecked(false);
 }
 
 void changeToolbarFromMenu() {
-    const QString caption = frame()->action("mnuChangeItem")->text();
-    const QString bar = toolbarOfCaption(caption);
-    if (bar.isEmpty()) return;
-    auto* dlg = new ToolbarCustomize(bar, caption, frame());
+    const QString caption = frame()->action(cmd::mnuChangeItem)->text();
+    const QString toolbar = toolbarOfCaption(caption);
+    if (toolbar.isEmpty()) return;
+    auto* dlg = new ToolbarCustomize(toolbar, caption, frame());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dlg, &QDialog::accepted, frame(), [bar] { frame()->RebuildToolbar(bar); });
+    QObject::connect(dlg, &QDialog::accepted, frame(),
+                     [toolbar] { frame()->RebuildToolbar(toolbar); });
     dlg->open();
 }
 
-CommandRegistrar regCascade("mnuCascadeItem", [] { cascade(); });
-CommandRegistrar regTileH("mnuTileHorizontalItem", [] { tile(true); });
-CommandRegistrar regTileV("mnuTileVerticalItem", [] { tile(false); });
-CommandRegistrar regArrange("mnuArrangeIconsItem", [] {});
-CommandRegistrar regMinAll("mnuMinimizeAllItem", [] {
+CommandRegistrar regCascade(cmd::mnuCascadeItem, [] { cascade(); });
+CommandRegistrar regTileH(cmd::mnuTileHorizontalItem, [] { tile(true); });
+CommandRegistrar regTileV(cmd::mnuTileVerticalItem, [] { tile(false); });
+CommandRegistrar regArrange(cmd::mnuArrangeIconsItem, [] {});
+CommandRegistrar regMinAll(cmd::mnuMinimizeAllItem, [] {
     for (QMdiSubWindow* sub : documentSubWindows())
         sub->showMinimized();
 });
-CommandRegistrar regMaxAll("mnuMaximizeAllItem", [] {
+CommandRegistrar regMaxAll(cmd::mnuMaximizeAllItem, [] {
     for (QMdiSubWindow* sub : documentSubWindows())
         sub->showMaximized();
 });
-CommandRegistrar regCloseAll("mnuCloseAllItem", [] {
+// Last to first; each document asks about its changes with its window in front.
+CommandRegistrar regCloseAll(cmd::mnuCloseAllItem, [] {
     const auto subs = documentSubWindows();
     for (int i = subs.size() - 1; i >= 0; --i)
         subs[i]->close();
 });
+CommandRegistrar regClose(cmd::mnuCloseItem, [] {
+    if (auto* sub = frame()->mdiArea()->activeSubWindow()) sub->close();
+});
+CommandRegistrar regExit(cmd::mnuExitItem, [] { frame()->close(); });
 
-CommandRegistrar regPane("mnuFileListBoxItem", [] {
-    QAction* a = frame()->action("mnuFileListBoxItem");
+CommandRegistrar regPane(cmd::mnuFileListBoxItem, [] {
+    QAction* a = frame()->action(cmd::mnuFileListBoxItem);
     a->setChecked(!a->isChecked());
     frame()->LeftPane()->setVisible(a->isChecked());
     maximizeActiveDocument();
     frame()->Wallpaper()->FitToArea();
 });
-CommandRegistrar regStatus("mnuStatusBarItem", [] {
-    QAction* a = frame()->action("mnuStatusBarItem");
+CommandRegistrar regStatus(cmd::mnuStatusBarItem, [] {
+    QAction* a = frame()->action(cmd::mnuStatusBarItem);
     a->setChecked(!a->isChecked());
     frame()->statusBar()->setVisible(a->isChecked());
     frame()->Wallpaper()->FitToArea();
     frame()->ResizeManagers();
 });
-CommandRegistrar regMainBar("mnuSecondaryToolbarItem",
-                            [] { toggleToolbar("mnuSecondaryToolbarItem", "ToolbarMain"); });
-CommandRegistrar regStdBar("mnuStandardToolbarItem",
-                           [] { toggleToolbar("mnuStandardToolbarItem", "ToolbarStandard"); });
-CommandRegistrar regTagBar("mnuTagToolbarItem",
-                           [] { toggleToolbar("mnuTagToolbarItem", "ToolbarTags"); });
-CommandRegistrar regFull("mnuFullScreenItem", [] { frame()->DoFullScreenEdit(); });
+CommandRegistrar regMainBar(cmd::mnuSecondaryToolbarItem,
+                            [] { toggleToolbar(cmd::mnuSecondaryToolbarItem, bar::ToolbarMain); });
+CommandRegistrar regStdBar(cmd::mnuStandardToolbarItem, [] {
+    toggleToolbar(cmd::mnuStandardToolbarItem, bar::ToolbarStandard);
+});
+CommandRegistrar regTagBar(cmd::mnuTagToolbarItem,
+                           [] { toggleToolbar(cmd::mnuTagToolbarItem, bar::ToolbarTags); });
+CommandRegistrar regFull(cmd::mnuFullScreenItem, [] { frame()->DoFullScreenEdit(); });
 
-CommandRegistrar regCopy("mnuCopyItem", [] { copyOrCut(false, true); });
-CommandRegistrar regCut("mnuCutItem", [] { copyOrCut(true, true); });
-CommandRegistrar regCopyButton("Copy", [] { copyOrCut(false, false); });
-CommandRegistrar regCutButton("Cut", [] { copyOrCut(true, false); });
-CommandRegistrar regDelete("mnuDeleteItem", [] {
+CommandRegistrar regCopy(cmd::mnuCopyItem, [] { copyOrCut(false, true); });
+CommandRegistrar regCut(cmd::mnuCutItem, [] { copyOrCut(true, true); });
+CommandRegistrar regCopyButton(btn::Copy, [] { copyOrCut(false, false); });
+CommandRegistrar regCutButton(btn::Cut, [] { copyOrCut(true, false); });
+CommandRegistrar regDelete(cmd::mnuDeleteItem, [] {
     if (TxtFile* e = ActiveEditor()) e->SetSelText(QString());
 });
-CommandRegistrar regPaste("mnuPasteItem", [] { PasteIntoDocument(); });
-CommandRegistrar regSelectAll("mnuSelectAllItem", [] {
-    selectAll();
-    frame()->button("Cut")->setEnabled(true);
-    frame()->button("Copy")->setEnabled(true);
-});
-CommandRegistrar regSelectAll2("mnuSelectAll2Item", [] { selectAll(); });
-CommandRegistrar regUndo("mnuUndo2Item", [] {
+CommandRegistrar regPaste(cmd::mnuPasteItem, [] { PasteIntoDocument(); });
+// The Cut and Copy buttons follow the selection made (the frame's rules).
+CommandRegistrar regSelectAll(cmd::mnuSelectAllItem, [] { selectAll(); });
+CommandRegistrar regSelectAll2(cmd::mnuSelectAll2Item, [] { selectAll(); });
+CommandRegistrar regUndo(cmd::mnuUndo2Item, [] {
     if (TxtFile* e = ActiveEditor()) {
         e->setFocus();
         sendKey(e, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
     }
 });
 
-CommandRegistrar regRecent0("mnuRecentFile0", [] { openRecentFile(0); });
-CommandRegistrar regRecent1("mnuRecentFile1", [] { openRecentFile(1); });
-CommandRegistrar regRecent2("mnuRecentFile2", [] { openRecentFile(2); });
-CommandRegistrar regRecent3("mnuRecentFile3", [] { openRecentFile(3); });
-CommandRegistrar regRecent4("mnuRecentFile4", [] { openRecentFile(4); });
+CommandRegistrar regRecent0(cmd::mnuRecentFile[0], [] { openRecentFile(0); });
+CommandRegistrar regRecent1(cmd::mnuRecentFile[1], [] { openRecentFile(1); });
+CommandRegistrar regRecent2(cmd::mnuRecentFile[2], [] { openRecentFile(2); });
+CommandRegistrar regRecent3(cmd::mnuRecentFile[3], [] { openRecentFile(3); });
+CommandRegistrar regRecent4(cmd::mnuRecentFile[4], [] { openRecentFile(4); });
 
-CommandRegistrar regProp("mnuPropItem", [] {
+CommandRegistrar regProp(cmd::mnuPropItem, [] {
     if (frmTemplate* doc = ActiveDocumentWindow()) ShowFileProperties(doc->FullPath(), frame());
 });
 
-CommandRegistrar regContents("mnuContentsItem", [] {
+CommandRegistrar regContents(cmd::mnuContentsItem, [] {
     QDir::setCurrent(HelpFolder);
     showHelp(HelpFile);
 });
-CommandRegistrar regHtmlHelp("mnuHTMLHelpItem", [] { showHelp(helpPage("html.html")); });
-CommandRegistrar regHtmlHelpButton("HTML Help", [] { showHelp(helpPage("html.html")); });
-CommandRegistrar regContext("mnuContextSensitiveItem", [] {
+CommandRegistrar regHtmlHelp(cmd::mnuHTMLHelpItem, [] { showHelp(helpPage("html.html")); });
+CommandRegistrar regHtmlHelpButton(btn::HTMLHelp, [] { showHelp(helpPage("html.html")); });
+CommandRegistrar regContext(cmd::mnuContextSensitiveItem, [] {
     // The editor's help topic.
     if (TxtFile* e = ActiveEditor()) {
         e->setFocus();
@@ -325,15 +327,15 @@ CommandRegistrar regContext("mnuContextSensitiveItem", [] {
     }
 });
 
-CommandRegistrar regHome("mnuXKRHome", [] { OpenOnlineAddress(kHomePage); });
-CommandRegistrar regContact("mnuContactItem", [] { OpenOnlineAddress(kContactPage); });
-CommandRegistrar regTutorial("mnuHTMLTutorialItem", [] { OpenOnlineAddress(kTutorialPage); });
+CommandRegistrar regHome(cmd::mnuXKRHome, [] { OpenOnlineAddress(kHomePage); });
+CommandRegistrar regContact(cmd::mnuContactItem, [] { OpenOnlineAddress(kContactPage); });
+CommandRegistrar regTutorial(cmd::mnuHTMLTutorialItem, [] { OpenOnlineAddress(kTutorialPage); });
 
-CommandRegistrar regColoring("mnuTagColoringOnItem", [] { coloringSwitch(); });
+CommandRegistrar regColoring(cmd::mnuTagColoringOnItem, [] { coloringSwitch(); });
 
-CommandRegistrar regHide("mnuHideItem", [] { hideToolbarFromMenu(); });
-CommandRegistrar regChange("mnuChangeItem", [] { changeToolbarFromMenu(); });
-CommandRegistrar regBarHelp("mnuHelpToolbarItem", [] {});
+CommandRegistrar regHide(cmd::mnuHideItem, [] { hideToolbarFromMenu(); });
+CommandRegistrar regChange(cmd::mnuChangeItem, [] { changeToolbarFromMenu(); });
+CommandRegistrar regBarHelp(cmd::mnuHelpToolbarItem, [] {});
 
 } // namespace
 } // namespace tf

@@ -1,7 +1,7 @@
 #include "mainwindow/frmprogress.h"
 
+#include "core/frame.h"
 #include "editor/coloring.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -53,7 +53,7 @@ frmProgress* frmProgress::instance() {
 
 frmProgress* frmProgress::Open(const QString& frameCaption, int maximum) {
     frmProgress* w = g_progress.data();
-    if (!w) w = new frmProgress(MDITagforge::instance());
+    if (!w) w = new frmProgress(DialogParent());
     w->m_finishing = false;
     w->Frame1->setTitle(frameCaption);
     w->ProgressBar1->setRange(0, std::max(0, maximum));

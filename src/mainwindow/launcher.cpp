@@ -5,6 +5,7 @@
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
 
@@ -42,7 +43,7 @@ bool LaunchApp(int index) {
     const int n = index + 1;
     QString caption = LauncherCaption(index);
     if (MDITagforge* m = MDITagforge::instance()) {
-        QAction* item = m->action(QString("submnuAppItem%1").arg(index));
+        QAction* item = m->action(cmd::submnuAppItem[index]);
         if (!item->text().isEmpty() && item->text() != item->objectName()) caption = item->text();
     }
     if (caption.startsWith("App")) {
@@ -81,11 +82,11 @@ bool LaunchApp(int index) {
 }
 
 namespace {
-CommandRegistrar reg0("submnuAppItem0", [] { LaunchApp(0); });
-CommandRegistrar reg1("submnuAppItem1", [] { LaunchApp(1); });
-CommandRegistrar reg2("submnuAppItem2", [] { LaunchApp(2); });
-CommandRegistrar reg3("submnuAppItem3", [] { LaunchApp(3); });
-CommandRegistrar reg4("submnuAppItem4", [] { LaunchApp(4); });
+CommandRegistrar reg0(cmd::submnuAppItem[0], [] { LaunchApp(0); });
+CommandRegistrar reg1(cmd::submnuAppItem[1], [] { LaunchApp(1); });
+CommandRegistrar reg2(cmd::submnuAppItem[2], [] { LaunchApp(2); });
+CommandRegistrar reg3(cmd::submnuAppItem[3], [] { LaunchApp(3); });
+CommandRegistrar reg4(cmd::submnuAppItem[4], [] { LaunchApp(4); });
 } // namespace
 
 } // namespace tf

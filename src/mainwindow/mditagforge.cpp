@@ -4,19 +4,22 @@
 
 #include "core/bugs.h"
 #include "core/commondialog.h"
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
+#include "core/engine/errorreport.h"
 #include "core/engine/failure.h"
 #include "core/msgbox.h"
 #include "core/startup.h"
+#include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/commandrules.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
-#include "mainwindow/launcher.h"
+#include "mainwindow/recentfiles.h"
 #include "mainwindow/toolbarcustomize.h"
 #include "mainwindow/toolbaricons.h"
 
@@ -46,8 +49,6 @@
 namespace tf {
 namespace {
 MDITagforge* g_instance = nullptr;
-const char* const kUnavailable = "Not available yet";
-const char* const kUnavailableProp = "tfUnavailable";
 
 // Runs a command as an event handler does: a cancelled common dialog ends it quietly,
 // any other failure goes to the failure report.
@@ -79,44 +80,23 @@ void runGuarded(const QString& command, OnMemory onMemory = OnMemory::Report) {
 }
 
 OnMemory memoryRuleOf(const QString& item) {
-    static const QStringList clipboardItems = {"mnuCopyItem",  "mnuCutItem",  "mnuPasteItem",
-                                               "mnuCopy2Item", "mnuCut2Item", "mnuPaste2Item"};
+    static const QStringList clipboardItems = {cmd::mnuCopyItem,  cmd::mnuCutItem,
+                                               cmd::mnuPasteItem, cmd::mnuCopy2Item,
+                                               cmd::mnuCut2Item,  cmd::mnuPaste2Item};
     return clipboardItems.contains(item) ? OnMemory::EditMenu : OnMemory::Report;
 }
 
-bool commandAvailable(const ActionDef& d) {
-    return HasCommand(d.name) || HasCommand(d.commandName());
+// A name the action table does not define: a programming error.
+[[noreturn]] void unknownName(const char* kind, const QString& name) {
+    const QString what = QString("The main window has no %1 named \"%2\"").arg(kind, name);
+    Q_ASSERT_X(false, "MDITagforge", qPrintable(what));
+    throw Failure(InternalErrorNumber, what, "MDITagforge");
 }
 
-bool clipboardHasText() {
-    return !QGuiApplication::clipboard()->text().isEmpty();
+QString frameCaption() {
+    return QString("XKR ") + AppTitle + " " + VersionText();
 }
 
-bool untitled(frmTemplate* w) {
-    return w && w->Caption().startsWith("Untitled");
-}
-
-void markUnavailable(QAction* a, bool unavailable) {
-    const bool marked = a->property(kUnavailableProp).toBool();
-    if (unavailable) {
-        if (!marked) a->setProperty("tfToolTip", a->toolTip());
-        if (!a->property("tfGuarded").toBool()) {
-            // Rules that enable an item by the document's state (a page with text enables
-            // Print...) must not wake a command that is not there.
-            a->setProperty("tfGuarded", true);
-            QObject::connect(a, &QAction::enabledChanged, a, [a](bool on) {
-                if (on && a->property(kUnavailableProp).toBool()) a->setEnabled(false);
-            });
-        }
-        a->setProperty(kUnavailableProp, true);
-        a->setEnabled(false);
-        a->setToolTip(kUnavailable);
-    } else if (marked) {
-        a->setProperty(kUnavailableProp, false);
-        a->setEnabled(true);
-        a->setToolTip(a->property("tfToolTip").toString());
-    }
-}
 } // namespace
 
 MDITagforge* MDITagforge::instance() {
@@ -127,7 +107,7 @@ MDITagforge::MDITagforge(QWidget* parent) : QMainWindow(parent) {
     g_instance = this;
     SetFrame(this);
     setObjectName("MDITagforge");
-    setWindowTitle(QString("XKR ") + AppTitle + " " + VersionText());
+    setWindowTitle(frameCaption());
     setWindowIcon(ToolbarIcon("view"));
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName("MDIClient");
@@ -135,14 +115,16 @@ MDITagforge::MDITagforge(QWidget* parent) : QMainWindow(parent) {
     m_mdi->setBackground(Qt::white);
     setCentralWidget(m_mdi);
     m_wallpaper = new frmWallpaper(m_mdi);
+    m_rules = new CommandRules(this);
     buildFrame();
+    watchCaption();
     SetHelpViewer([](const QString& file) { ShowHelpFile(file); });
     qApp->installEventFilter(this);
     resize(1000, 700);
     // Modules loaded after the frame register their commands late: look again once
     // the event loop runs.
-    refreshAvailability();
-    QTimer::singleShot(0, this, [this] { refreshAvailability(); });
+    RefreshAvailability();
+    QTimer::singleShot(0, this, [this] { RefreshAvailability(); });
     // The desktop's display or work area changed.
     auto watchScreen = [this](QScreen* screen) {
         connect(screen, &QScreen::availableGeometryChanged, this,
@@ -153,13 +135,49 @@ MDITagforge::MDITagforge(QWidget* parent) : QMainWindow(parent) {
     connect(qApp, &QGuiApplication::screenAdded, this, watchScreen);
 }
 
-void MDITagforge::refreshAvailability() {
-    for (QAction* b : m_buttons) {
-        const ActionDef* d = FindActionDef(b->objectName());
-        if (d) markUnavailable(b, !commandAvailable(*d));
-    }
-    for (QMenu* m : m_menus)
-        applyAvailability(m);
+void MDITagforge::RefreshAvailability() {
+    m_rules->RefreshAvailability();
+}
+
+void MDITagforge::watchCaption() {
+    // A maximised document adds " - [caption]" to the frame's caption it found when first
+    // shown; one shown while another was maximised may have found that one's too. The
+    // frame keeps the last document caption only, and its own caption without documents.
+    connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) {
+        const QString base = frameCaption();
+        if (!title.startsWith(base + " - [")) return;
+        if (!AnyDocumentOpen()) {
+            setWindowTitle(base);
+            return;
+        }
+        QString rest = title.mid(base.size());
+        for (bool again = true; again;) {
+            again = false;
+            for (int slot = 1; slot <= SlotCount() && !again; ++slot) {
+                frmTemplate* w = DocumentWindow(slot);
+                const QString own = w ? " - [" + w->Caption() + "]" : QString();
+                if (w && rest.startsWith(own) && rest.mid(own.size()).startsWith(" - [")) {
+                    rest = rest.mid(own.size());
+                    again = true;
+                }
+            }
+        }
+        if (base + rest != title) setWindowTitle(base + rest);
+    });
+    connect(Documents(), &DocumentTable::Closed, this, [this](int remaining) {
+        if (remaining <= 0) setWindowTitle(frameCaption());
+    });
+}
+
+void MDITagforge::AddRecentFile(const QString& path) {
+    tf::AddRecentFile(path);
+}
+
+QRect MDITagforge::ToolbarButtonRect(const char* toolbarName, const char* key) const {
+    QToolBar* bar = toolbar(toolbarName);
+    QWidget* b = bar->widgetForAction(button(toolbarName, key));
+    if (!b || !bar->isVisible() || !b->isVisible()) return QRect();
+    return QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
 }
 
 void MDITagforge::ReleaseEditorKeys(QsciScintilla* editor) {
@@ -172,9 +190,9 @@ void MDITagforge::ReleaseEditorKeys(QsciScintilla* editor) {
         const QKeySequence key = a->shortcut();
         if (key.isEmpty()) continue;
         const int code = key[0].toCombined();
-        for (QsciCommand* cmd : set->commands()) {
-            if (cmd->key() == code) cmd->setKey(0);
-            if (cmd->alternateKey() == code) cmd->setAlternateKey(0);
+        for (QsciCommand* c : set->commands()) {
+            if (c->key() == code) c->setKey(0);
+            if (c->alternateKey() == code) c->setAlternateKey(0);
         }
     }
 }
@@ -183,6 +201,10 @@ MDITagforge::~MDITagforge() {
     qApp->removeEventFilter(this);
     if (g_instance == this) g_instance = nullptr;
     if (Frame() == this) SetFrame(nullptr);
+    // The document windows close with the frame's children: no rule follows them now.
+    delete m_rules;
+    m_rules = nullptr;
+    Documents()->disconnect(this);
 }
 
 void MDITagforge::buildFrame() {
@@ -213,16 +235,15 @@ QAction* MDITagforge::createAction(const ActionDef& d) {
         runGuarded(HasCommand(name) ? name : command, memoryRuleOf(name));
     });
     connect(a, &QAction::hovered, this, [this, a] {
-        if (a->property(kUnavailableProp).toBool()) setPanelText(1, kUnavailable);
+        if (CommandRules::IsMarkedUnavailable(a)) setPanelText(1, CommandRules::UnavailableText);
     });
-    addNamedAction(d.name, a);
+    m_actions.insert(d.name, a);
     return a;
 }
 
 void MDITagforge::buildMenus() {
     for (const ActionDef& d : ActionTable()) {
         if (d.kind == ActionDef::Button) continue;
-        if (d.parent.startsWith("Toolbar")) continue;
         if (d.kind == ActionDef::Menu) {
             QMenu* m = nullptr;
             if (d.parent.isEmpty()) {
@@ -235,26 +256,19 @@ void MDITagforge::buildMenus() {
             m->setObjectName(d.name);
             m->setToolTipsVisible(true);
             m->menuAction()->setObjectName(d.name);
-            addNamedMenu(d.name, m);
-            // action("mnuEdit") is the menu's own item: hide or disable the whole menu.
-            addNamedAction(d.name, m->menuAction());
+            m_menus.insert(d.name, m);
+            // action(cmd::mnuEdit) is the menu's own item: hide or disable the whole menu.
+            m_actions.insert(d.name, m->menuAction());
             const QString name = d.name;
             const bool topLevel = d.parent.isEmpty() || d.parent == "#";
             connect(m, &QMenu::aboutToShow, this, [this, name, topLevel, m] {
                 if (topLevel)
                     PrepareMenu(name);
                 else
-                    applyAvailability(m);
+                    m_rules->ApplyAvailability(m);
             });
-            if (name == "mnuFile")
-                connect(m, &QMenu::aboutToHide, this, [this] {
-                    // The open menu shows Save disabled for a document never saved;
-                    // outside it Ctrl+S saves (asking for a name when needed) whenever
-                    // a document window is active.
-                    QMdiSubWindow* sub = m_mdi->activeSubWindow();
-                    action("mnuSaveItem")
-                        ->setEnabled(sub && qobject_cast<frmTemplate*>(sub->widget()));
-                });
+            // What the open menu showed does not bind the keys once it is closed.
+            if (topLevel) connect(m, &QMenu::aboutToHide, m_rules, &CommandRules::MenuClosed);
             continue;
         }
         QMenu* parent = m_menus.value(d.parent);
@@ -263,86 +277,20 @@ void MDITagforge::buildMenus() {
             QAction* sep = parent->addSeparator();
             if (!d.name.isEmpty()) {
                 sep->setObjectName(d.name);
-                addNamedAction(d.name, sep);
+                m_actions.insert(d.name, sep);
             }
             if (d.flags & ActionDef::Hidden) sep->setVisible(false);
             continue;
         }
         parent->addAction(createAction(d));
-        if (d.flags & ActionDef::WindowList) {
-            QAction* sep = parent->addSeparator();
-            sep->setObjectName("sepWindowList");
-            sep->setVisible(false);
-            addNamedAction("sepWindowList", sep);
-        }
-    }
-}
-
-void MDITagforge::applyAvailability(QMenu* m) {
-    for (QAction* a : m->actions()) {
-        if (a->isSeparator() || a->menu()) continue;
-        const ActionDef* d = FindActionDef(a->objectName());
-        if (d && d->kind == ActionDef::Item) markUnavailable(a, !commandAvailable(*d));
     }
 }
 
 void MDITagforge::PrepareMenu(const QString& name) {
-    QMenu* m = menu(name);
-    TxtFile* editor = ActiveEditor();
-    frmTemplate* doc = ActiveDocumentWindow();
-    if (name != "mnuInvisibleText" && name != "mnuInvisibleBar") ShowHint(QString());
-    static const QStringList focusing = {"mnuEdit", "mnuView", "mnuTags", "mnuTools", "mnuWindow"};
-    if (focusing.contains(name) && editor && !QApplication::focusWidget()) editor->setFocus();
-
-    const bool hasSelection = editor && editor->SelLength() > 0;
-    if (name == "mnuFile") {
-        for (int i = 0; i < 5; ++i)
-            action(QString("submnuAppItem%1").arg(i))->setText(LauncherCaption(i));
-        if (AnyDocumentOpen()) prepareFileMenu(doc);
-    } else if (name == "mnuEdit") {
-        const bool paste = clipboardHasText();
-        action("mnuPasteItem")->setEnabled(paste);
-        button("Paste")->setEnabled(paste);
-        action("mnuCopyItem")->setEnabled(hasSelection);
-        action("mnuCutItem")->setEnabled(hasSelection);
-        action("mnuDeleteItem")->setEnabled(hasSelection);
-    } else if (name == "mnuTags") {
-        const QString text = editor ? editor->Text() : QString();
-        const bool tags = text.contains('<') && text.contains('>');
-        action("mnuColorTags")->setEnabled(tags);
-        action("mnuUpperCaseItem")->setEnabled(tags);
-        action("mnuLowerCaseItem")->setEnabled(tags);
-    } else if (name == "mnuWindow") {
-        fillWindowList(m);
-    } else if (name == "mnuInvisibleText") {
-        const bool paste = clipboardHasText();
-        action("mnuPaste2Item")->setEnabled(paste);
-        button("Paste")->setEnabled(paste);
-        action("mnuCopy2Item")->setEnabled(hasSelection);
-        action("mnuCut2Item")->setEnabled(hasSelection);
-        action("mnuSave2Item")->setText(untitled(doc) ? "Sav&e As..." : "&Save");
-    }
-    // A command nobody performs yet stays disabled whatever the rules above say.
-    applyAvailability(m);
+    m_rules->PrepareMenu(name);
 }
 
-void MDITagforge::prepareFileMenu(frmTemplate* doc) {
-    action("mnuCloseItem")->setEnabled(true);
-    QMdiSubWindow* sub = m_mdi->activeSubWindow();
-    if (sub && !qobject_cast<frmTemplate*>(sub->widget())) {
-        // Another kind of window (the internal browser) is active.
-        action("mnuSaveItem")->setEnabled(false);
-        action("mnuSaveAsItem")->setEnabled(false);
-        return;
-    }
-    action("mnuSaveItem")->setEnabled(!untitled(doc));
-    action("mnuSaveAsItem")->setEnabled(true);
-    action("mnuPropItem")->setEnabled(!untitled(doc));
-    action("mnuCloseAllItem")->setEnabled(OpenDocumentCount >= 2);
-    action("mnuSaveAllItem")->setEnabled(OpenDocumentCount >= 2);
-}
-
-void MDITagforge::fillWindowList(QMenu* window) {
+void MDITagforge::FillWindowList(QMenu* window) {
     qDeleteAll(m_windowList);
     m_windowList.clear();
     int n = 1;
@@ -355,25 +303,24 @@ void MDITagforge::fillWindowList(QMenu* window) {
         window->addAction(a);
         m_windowList << a;
     }
-    action("sepWindowList")->setVisible(!subs.isEmpty());
+    action(cmd::sepWindowList)->setVisible(!subs.isEmpty());
 }
 
 void MDITagforge::ShowEditorContextMenu(const QPoint& globalPos) {
-    QMenu* m = menu("mnuInvisibleText");
-    m->popup(globalPos);
+    menu(cmd::mnuInvisibleText)->popup(globalPos);
 }
 
 void MDITagforge::ShowToolbarMenu(QToolBar* bar, const QPoint& globalPos) {
     QString which = "standard";
-    if (bar == m_toolbars.value("ToolbarMain"))
+    if (bar == m_toolbars.value(bar::ToolbarMain))
         which = "main";
-    else if (bar == m_toolbars.value("ToolbarTags"))
+    else if (bar == m_toolbars.value(bar::ToolbarTags))
         which = "tag";
     const QString upper = which.left(1).toUpper() + which.mid(1);
-    action("mnuHideItem")->setText("Hide " + which + " toolbar");
-    action("mnuChangeItem")->setText("Customize " + which + " toolbar...");
-    action("mnuHelpToolbarItem")->setText(upper + " toolbar help...");
-    menu("mnuInvisibleBar")->popup(globalPos);
+    action(cmd::mnuHideItem)->setText("Hide " + which + " toolbar");
+    action(cmd::mnuChangeItem)->setText("Customize " + which + " toolbar...");
+    action(cmd::mnuHelpToolbarItem)->setText(upper + " toolbar help...");
+    menu(cmd::mnuInvisibleBar)->popup(globalPos);
 }
 
 // ---------------------------------------------------------------- toolbars
@@ -389,37 +336,35 @@ void MDITagforge::buildToolbars() {
                 [this, bar](const QPoint& pos) { ShowToolbarMenu(bar, bar->mapToGlobal(pos)); });
         connect(bar, &QToolBar::actionTriggered, this,
                 [this, bar](QAction* a) { onToolbarTriggered(bar, a); });
-        addNamedToolbar(name, bar);
+        m_toolbars.insert(name, bar);
         return bar;
     };
-    makeBar("ToolbarStandard", "Standard")->setIconSize(QSize(24, 24));
-    QToolBar* main = makeBar("ToolbarMain", "Main");
+    makeBar(bar::ToolbarStandard, "Standard")->setIconSize(QSize(24, 24));
+    QToolBar* main = makeBar(bar::ToolbarMain, "Main");
     main->setIconSize(QSize(32, 32));
     main->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    makeBar("ToolbarTags", "Tag")->setIconSize(QSize(24, 24));
-    auto* slim = new QToolBar("picSlim", this);
-    slim->setObjectName("picSlim");
+    makeBar(bar::ToolbarTags, "Tag")->setIconSize(QSize(24, 24));
+    auto* slim = new QToolBar(bar::picSlim, this);
+    slim->setObjectName(bar::picSlim);
     slim->setMovable(false);
     slim->setFixedHeight(2);
     slim->setContextMenuPolicy(Qt::PreventContextMenu);
-    addNamedToolbar("picSlim", slim);
+    m_toolbars.insert(bar::picSlim, slim);
 
     for (const ActionDef& d : ActionTable()) {
         if (d.kind != ActionDef::Button) continue;
         auto* a = new QAction(ToolbarIcon(d.icon), d.caption, this);
         a->setObjectName(d.parent + '/' + d.name);
         a->setToolTip(d.toolTip);
-        markUnavailable(a, !commandAvailable(d));
-        addNamedButton(d.parent + '/' + d.name, a);
-        if (!m_buttons.contains(d.name)) addNamedButton(d.name, a);
+        m_buttons.insert(d.parent + '/' + d.name, a);
+        if (!m_buttons.contains(d.name)) m_buttons.insert(d.name, a);
     }
     for (const QString& name : ToolbarNames())
         RebuildToolbar(name);
 }
 
 void MDITagforge::RebuildToolbar(const QString& name) {
-    QToolBar* bar = m_toolbars.value(name);
-    if (!bar) return;
+    QToolBar* bar = toolbar(name);
     bar->clear();
     for (const QString& key : ToolbarKeys(name)) {
         if (key == "|")
@@ -432,9 +377,8 @@ void MDITagforge::RebuildToolbar(const QString& name) {
 }
 
 void MDITagforge::SetToolbarOrder() {
-    const QList<QToolBar*> bars = {m_toolbars.value("ToolbarStandard"),
-                                   m_toolbars.value("ToolbarMain"), m_toolbars.value("picSlim"),
-                                   m_toolbars.value("ToolbarTags")};
+    const QList<QToolBar*> bars = {toolbar(bar::ToolbarStandard), toolbar(bar::ToolbarMain),
+                                   toolbar(bar::picSlim), toolbar(bar::ToolbarTags)};
     QList<bool> hidden;
     for (QToolBar* bar : bars) {
         hidden << bar->isHidden();
@@ -450,21 +394,17 @@ void MDITagforge::SetToolbarOrder() {
     }
 }
 
-void MDITagforge::refreshPasteState() {
-    button("Paste")->setEnabled(clipboardHasText());
-}
-
 void MDITagforge::onToolbarTriggered(QToolBar* bar, QAction* a) {
     const ActionDef* d = FindActionDef(a->objectName());
     if (!d) return;
     TxtFile* editor = ActiveEditor();
     if (editor && !QApplication::focusWidget()) editor->setFocus();
-    const bool mainBar = bar->objectName() == "ToolbarMain";
+    const bool mainBar = bar->objectName() == bar::ToolbarMain;
     if (mainBar) QApplication::setOverrideCursor(Qt::WaitCursor);
-    runGuarded(d->commandName(),
-               bar->objectName() == "ToolbarStandard" ? OnMemory::StandardBar : OnMemory::Report);
+    runGuarded(d->commandName(), bar->objectName() == bar::ToolbarStandard ? OnMemory::StandardBar
+                                                                           : OnMemory::Report);
     if (mainBar) QApplication::restoreOverrideCursor();
-    if (bar->objectName() == "ToolbarTags" && d->name != "QuickColor")
+    if (bar->objectName() == bar::ToolbarTags && d->name != btn::QuickColor)
         if (TxtFile* e = ActiveEditor()) e->setFocus();
 }
 
@@ -475,11 +415,9 @@ void MDITagforge::ShowButtonHint(QAction* b) {
         return;
     }
     if (!qobject_cast<TxtFile*>(QApplication::focusWidget())) return;
-    if (d->parent == "ToolbarStandard") refreshPasteState();
-    if (d->parent == "ToolbarMain" && !button("Cut")->isEnabled())
-        button("Copy")->setEnabled(false);
-    if (b->property(kUnavailableProp).toBool())
-        ShowHint(kUnavailable);
+    m_rules->BeforeToolbarHint(d->parent);
+    if (CommandRules::IsMarkedUnavailable(b))
+        ShowHint(CommandRules::UnavailableText);
     else if (!b->isEnabled() && !d->hintDisabled.isEmpty())
         ShowHint(d->hintDisabled);
     else
@@ -507,7 +445,7 @@ void MDITagforge::buildLeftPane() {
     m_tabs->addTab(createFilesTab(), "Files");
     // The file manager pane comes later: its tab is there, disabled, and says so.
     m_tabs->setTabEnabled(1, false);
-    m_tabs->setTabToolTip(1, kUnavailable);
+    m_tabs->setTabToolTip(1, CommandRules::UnavailableText);
     m_leftPane->setWidget(m_tabs);
     m_leftPane->setMinimumWidth(150);
     addDockWidget(Qt::LeftDockWidgetArea, m_leftPane);
@@ -555,48 +493,43 @@ void MDITagforge::SetInsertMode(bool insert) {
 // ---------------------------------------------------------------- full screen, events
 
 bool MDITagforge::FullScreenEdit() const {
-    QAction* a = m_actions.value("mnuFullScreenItem");
+    QAction* a = m_actions.value(cmd::mnuFullScreenItem);
     return a && a->isChecked();
 }
 
 void MDITagforge::DoFullScreenEdit() {
     frmTemplate* doc = ActiveDocumentWindow();
-    DocumentSlot* slot = doc ? SlotRecord(doc->Slot()) : nullptr;
-    const bool wasUnmodified = slot && !slot->modified;
-    QAction* fs = action("mnuFullScreenItem");
-    const QStringList toggles = {"mnuFileListBoxItem", "mnuSecondaryToolbarItem",
-                                 "mnuTagToolbarItem", "mnuStandardToolbarItem", "mnuStatusBarItem"};
-    QToolBar* std = toolbar("ToolbarStandard");
-    QToolBar* main = toolbar("ToolbarMain");
-    QToolBar* tags = toolbar("ToolbarTags");
+    QAction* fs = action(cmd::mnuFullScreenItem);
+    const char* toggles[] = {cmd::mnuFileListBoxItem, cmd::mnuSecondaryToolbarItem,
+                             cmd::mnuTagToolbarItem, cmd::mnuStandardToolbarItem,
+                             cmd::mnuStatusBarItem};
+    QToolBar* std = toolbar(bar::ToolbarStandard);
+    QToolBar* main = toolbar(bar::ToolbarMain);
+    QToolBar* tags = toolbar(bar::ToolbarTags);
     if (!fs->isChecked()) {
         fs->setChecked(true);
         std->hide();
         main->hide();
         tags->hide();
-        toolbar("picSlim")->hide();
+        toolbar(bar::picSlim)->hide();
         m_leftPane->hide();
-        for (const QString& t : toggles)
+        for (const char* t : toggles)
             action(t)->setEnabled(false);
     } else {
         fs->setChecked(false);
-        std->setVisible(action("mnuStandardToolbarItem")->isChecked());
-        main->setVisible(action("mnuSecondaryToolbarItem")->isChecked());
-        tags->setVisible(action("mnuTagToolbarItem")->isChecked());
-        toolbar("picSlim")->show();
-        m_leftPane->setVisible(action("mnuFileListBoxItem")->isChecked());
-        statusBar()->setVisible(action("mnuStatusBarItem")->isChecked());
-        for (const QString& t : toggles)
+        std->setVisible(action(cmd::mnuStandardToolbarItem)->isChecked());
+        main->setVisible(action(cmd::mnuSecondaryToolbarItem)->isChecked());
+        tags->setVisible(action(cmd::mnuTagToolbarItem)->isChecked());
+        toolbar(bar::picSlim)->show();
+        m_leftPane->setVisible(action(cmd::mnuFileListBoxItem)->isChecked());
+        statusBar()->setVisible(action(cmd::mnuStatusBarItem)->isChecked());
+        for (const char* t : toggles)
             action(t)->setEnabled(true);
         SetToolbarOrder();
     }
     if (doc)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget())) sub->showMaximized();
+        if (QMdiSubWindow* sub = doc->SubWindow()) sub->showMaximized();
     m_wallpaper->FitToArea();
-    if (wasUnmodified) {
-        // Re-read the slot: the table may have grown meanwhile.
-        if (DocumentSlot* s = SlotRecord(doc->Slot())) s->modified = false;
-    }
 }
 
 void MDITagforge::SystemSettingsChanged() {
@@ -646,6 +579,11 @@ bool MDITagforge::eventFilter(QObject* watched, QEvent* e) {
             if (auto* ed = qobject_cast<TxtFile*>(watched)) SetInsertMode(!ed->overwriteMode());
         break;
     }
+    case QEvent::ShortcutOverride:
+        // A key is about to be looked up among the shortcuts: the items it may run
+        // follow the active document as it is now (an open menu keeps what it shows).
+        if (m_rules && !QApplication::activePopupWidget()) m_rules->ApplyKeyboardState();
+        break;
     case QEvent::FocusIn:
         if (auto* ed = qobject_cast<TxtFile*>(watched)) {
             ReleaseEditorKeys(ed);
@@ -674,41 +612,28 @@ bool MDITagforge::eventFilter(QObject* watched, QEvent* e) {
 
 // ---------------------------------------------------------------- named items
 
-QAction* MDITagforge::action(const QString& name) {
-    if (auto* a = m_actions.value(name)) return a;
-    auto* p = qobject_cast<QAction*>(m_placeholders.value("a:" + name));
-    if (!p) {
-        p = new QAction(name, this);
-        m_placeholders.insert("a:" + name, p);
-    }
-    return p;
+QAction* MDITagforge::action(const QString& name) const {
+    if (QAction* a = m_actions.value(name)) return a;
+    unknownName("menu or item", name);
 }
 
-QMenu* MDITagforge::menu(const QString& name) {
-    if (auto* m = m_menus.value(name)) return m;
-    auto* p = qobject_cast<QMenu*>(m_placeholders.value("m:" + name));
-    if (!p) {
-        p = new QMenu(name, this);
-        m_placeholders.insert("m:" + name, p);
-    }
-    return p;
+QMenu* MDITagforge::menu(const QString& name) const {
+    if (QMenu* m = m_menus.value(name)) return m;
+    unknownName("menu", name);
 }
 
-QAction* MDITagforge::button(const QString& key) {
-    if (auto* a = m_buttons.value(key)) return a;
-    return action("button:" + key);
+QAction* MDITagforge::button(const QString& key) const {
+    if (QAction* a = m_buttons.value(key)) return a;
+    unknownName("toolbar button", key);
 }
 
-QToolBar* MDITagforge::toolbar(const QString& name) {
-    if (auto* t = m_toolbars.value(name)) return t;
-    auto* p = qobject_cast<QToolBar*>(m_placeholders.value("t:" + name));
-    if (!p) {
-        p = new QToolBar(name);
-        p->setParent(this);
-        p->hide();
-        m_placeholders.insert("t:" + name, p);
-    }
-    return p;
+QAction* MDITagforge::button(const QString& toolbar, const QString& key) const {
+    return button(toolbar + '/' + key);
+}
+
+QToolBar* MDITagforge::toolbar(const QString& name) const {
+    if (QToolBar* t = m_toolbars.value(name)) return t;
+    unknownName("toolbar", name);
 }
 
 void MDITagforge::setPanelText(int panel, const QString& text) {

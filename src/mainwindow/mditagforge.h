@@ -1,6 +1,9 @@
 // MDITagforge: the main window. Hosts the document windows in an MDI area and owns
-// the menus, toolbars, status bar and left pane. Other modules reach its items by
-// their names: action("mnuSaveItem"), menu("mnuEdit"), button("Save").
+// the menus, toolbars, status bar and left pane, built from the action table. Only
+// mainwindow/, startup/ and main.cpp include this header; the rest of the program sees
+// the frame through FrameInterface (core/frame.h). Items are found by the names of
+// mainwindow/commandnames.h: action(cmd::mnuSaveItem), menu(cmd::mnuEdit),
+// button(btn::Save); their enabling rules live in CommandRules.
 #pragma once
 
 #include "core/frame.h"
@@ -21,6 +24,7 @@ namespace tf {
 
 class frmWallpaper;
 class frmTemplate;
+class CommandRules;
 struct ActionDef;
 
 class MDITagforge : public QMainWindow, public FrameInterface {
@@ -33,15 +37,19 @@ class MDITagforge : public QMainWindow, public FrameInterface {
 
     QMdiArea* mdiArea() const { return m_mdi; }
 
-    // Items by name; never null (an unknown name answers a detached placeholder, so
-    // a module can switch an item the frame does not have yet). action() of a menu's
-    // name answers the menu's own item (hide or disable the whole menu with it).
-    QAction* action(const QString& name);
-    QMenu* menu(const QString& name);
+    // Items by the names of the action table; never null. A name the table does not
+    // define is a programming error (an assertion, or a failure in a release build).
+    // action() of a menu's name answers the menu's own item (hide or disable the whole
+    // menu with it).
+    QAction* action(const QString& name) const;
+    QMenu* menu(const QString& name) const;
     // A toolbar button by its key. "Table" is the main toolbar's; the tag toolbar's
     // quick table is "ToolbarTags/Table" (every button also answers "toolbar/key").
-    QAction* button(const QString& key);
-    QToolBar* toolbar(const QString& name);
+    QAction* button(const QString& key) const;
+    QAction* button(const QString& toolbar, const QString& key) const;
+    QToolBar* toolbar(const QString& name) const;
+    // The enabling rules of the menus and toolbars.
+    CommandRules* Rules() const { return m_rules; }
 
     // Status bar panels 1..4 (1 hints, 2 CAPS, 3 INS, 4 line).
     void setPanelText(int panel, const QString& text);
@@ -53,12 +61,8 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     QString PanelText(int panel) const override { return panelText(panel); }
     QMdiArea* DocumentArea() override { return m_mdi; }
     void LayOutLeftPane() override { ResizeManagers(); }
-
-    // Registration used while the frame builds its menus and toolbars.
-    void addNamedAction(const QString& name, QAction* a) { m_actions.insert(name, a); }
-    void addNamedMenu(const QString& name, QMenu* m) { m_menus.insert(name, m); }
-    void addNamedButton(const QString& key, QAction* a) { m_buttons.insert(key, a); }
-    void addNamedToolbar(const QString& name, QToolBar* t) { m_toolbars.insert(name, t); }
+    void AddRecentFile(const QString& path) override;
+    QRect ToolbarButtonRect(const char* toolbar, const char* key) const override;
 
     // The editor's context menu (mnuInvisibleText) at a screen position.
     void ShowEditorContextMenu(const QPoint& globalPos) override;
@@ -67,6 +71,8 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     // Runs the opening rules of a menu (as when it opens): availability of its
     // commands and the enabling, checking and captions of its items.
     void PrepareMenu(const QString& name);
+    // Lists the open child windows at the end of the Window menu.
+    void FillWindowList(QMenu* window);
 
     // Lays out the left pane after a change of the frame's height or of the bars.
     void ResizeManagers();
@@ -87,7 +93,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     // the focus).
     void ReleaseEditorKeys(QsciScintilla* editor);
     // Disables every item and button whose command nobody performs yet.
-    void refreshAvailability();
+    void RefreshAvailability();
     // The system's display settings changed.
     void SystemSettingsChanged();
 
@@ -111,11 +117,9 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     QWidget* createTagsTab();
     QWidget* createFilesTab();
     QAction* createAction(const ActionDef& d);
-    void fillWindowList(QMenu* window);
-    void prepareFileMenu(frmTemplate* doc);
-    void applyAvailability(QMenu* menu);
     void onToolbarTriggered(QToolBar* bar, QAction* button);
-    void refreshPasteState();
+    // Keeps the frame's caption naming the active document once.
+    void watchCaption();
 
     QMdiArea* m_mdi = nullptr;
     frmWallpaper* m_wallpaper = nullptr;
@@ -126,8 +130,8 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QToolBar*> m_toolbars;
-    QHash<QString, QObject*> m_placeholders;
     QList<QAction*> m_windowList;
+    CommandRules* m_rules = nullptr;
     bool m_unloading = false;
     bool m_caps = false;
 };

@@ -5,20 +5,21 @@
 
 #include "core/bugs.h"
 #include "core/commondialog.h"
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/clock.h"
+#include "core/engine/docfile.h"
 #include "core/engine/failure.h"
-#include "core/engine/settingsstore.h"
 #include "core/engine/textcodec.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
+#include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
 
 #include <QApplication>
-#include <QFile>
+#include <optional>
 
 namespace tf {
 namespace {
@@ -69,7 +70,7 @@ void RunQuickTag(QuickTag command, int level) {
     o.upperCase = RefreshTagsUpperCase();
     o.selected = ed->SelLength() > 0 ? ed->SelText() : QString();
     o.closingParTag = ClosingParTagOn();
-    o.emailAddress = ReadSetting("Options", "DefaultEmailAddr", "you@example.com");
+    o.emailAddress = DefaultEmailAddrValue();
     applyQuickTag(ed, o);
 }
 
@@ -125,7 +126,7 @@ void InsertDateTime() {
 void InsertFileAtCaret() {
     TxtFile* ed = ActiveEditor();
     if (!ed) return;
-    BusyPointer busy;
+    std::optional<BusyPointer> busy(std::in_place);
     CommonDialog& dlg = CommonDialog1();
     dlg.CancelError = true;
     dlg.DialogTitle = "Select a file to insert";
@@ -142,13 +143,17 @@ void InsertFileAtCaret() {
     }
     if (dlg.FileName.isEmpty()) return;
     LastFilePath = dlg.FileName;
-    QFile file(dlg.FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.exists() ? Err::PermissionDenied : Err::FileNotFound,
-                      FailureDescription(file.exists() ? Err::PermissionDenied : Err::FileNotFound),
-                      dlg.FileName);
-    const QString text = DecodeFileBytes(file.readAll()).text;
-    file.close();
+    // A file that cannot be read is named in a message, as when opening it; the
+    // document stays as it was.
+    DecodedText content;
+    QString reason;
+    if (!ReadDocumentFile(dlg.FileName, content, reason)) {
+        busy.reset();
+        ShowOpenFailure(dlg.FileName, reason);
+        ed->setFocus();
+        return;
+    }
+    const QString& text = content.text;
     const int s = ed->SelStart();
     InsertAtCaret(text);
     const int last = int(text.lastIndexOf('<'));
@@ -159,32 +164,34 @@ void InsertFileAtCaret() {
 
 namespace {
 
-void reg(const char* id, QuickTag cmd, int level = 1) {
-    RegisterCommand(id, [id, cmd, level] { guarded(id, [&] { RunQuickTag(cmd, level); }); });
+void reg(const char* id, QuickTag tag, int level = 1) {
+    RegisterCommand(id, [id, tag, level] { guarded(id, [&] { RunQuickTag(tag, level); }); });
 }
 
 struct Registration {
     Registration() {
-        reg("mnuBoldItem", QuickTag::Bold);
-        reg("mnuItalicsItem", QuickTag::Italics);
-        reg("mnuUnderlineItem", QuickTag::Underline);
-        reg("mnuCenterItem", QuickTag::Center);
-        reg("mnuBreakItem", QuickTag::Break);
-        reg("mnuParagraphItem", QuickTag::Paragraph);
-        reg("mnuHeader1Item", QuickTag::Header, 1);
-        reg("mnuHeader2Item", QuickTag::Header, 2);
-        reg("mnuHeader3Item", QuickTag::Header, 3);
-        reg("mnuHead4Item", QuickTag::Header, 4);
-        reg("mnuHead5Item", QuickTag::Header, 5);
-        reg("mnuHead6Item", QuickTag::Header, 6);
-        reg("Comment", QuickTag::Comment);
-        reg("submnuQuickWebLinkItem", QuickTag::WebLink);
-        reg("submnuQuickEmailLinkItem", QuickTag::EmailLink);
-        reg("submnuQuickImageItem", QuickTag::Image);
-        RegisterCommand("submnuQuickList", [] { guarded("submnuQuickList", QuickList); });
-        RegisterCommand("submnuQuickListItem", [] { guarded("submnuQuickListItem", QuickTable); });
-        RegisterCommand("mnuTimeDateItem", [] { guarded("mnuTimeDateItem", InsertDateTime); });
-        RegisterCommand("mnuFileItem", [] { guarded("mnuFileItem", InsertFileAtCaret); });
+        reg(cmd::mnuBoldItem, QuickTag::Bold);
+        reg(cmd::mnuItalicsItem, QuickTag::Italics);
+        reg(cmd::mnuUnderlineItem, QuickTag::Underline);
+        reg(cmd::mnuCenterItem, QuickTag::Center);
+        reg(cmd::mnuBreakItem, QuickTag::Break);
+        reg(cmd::mnuParagraphItem, QuickTag::Paragraph);
+        reg(cmd::mnuHeader1Item, QuickTag::Header, 1);
+        reg(cmd::mnuHeader2Item, QuickTag::Header, 2);
+        reg(cmd::mnuHeader3Item, QuickTag::Header, 3);
+        reg(cmd::mnuHead4Item, QuickTag::Header, 4);
+        reg(cmd::mnuHead5Item, QuickTag::Header, 5);
+        reg(cmd::mnuHead6Item, QuickTag::Header, 6);
+        reg(btn::Comment, QuickTag::Comment);
+        reg(cmd::submnuQuickWebLinkItem, QuickTag::WebLink);
+        reg(cmd::submnuQuickEmailLinkItem, QuickTag::EmailLink);
+        reg(cmd::submnuQuickImageItem, QuickTag::Image);
+        RegisterCommand(cmd::submnuQuickList, [] { guarded(cmd::submnuQuickList, QuickList); });
+        RegisterCommand(cmd::submnuQuickListItem,
+                        [] { guarded(cmd::submnuQuickListItem, QuickTable); });
+        RegisterCommand(cmd::mnuTimeDateItem,
+                        [] { guarded(cmd::mnuTimeDateItem, InsertDateTime); });
+        RegisterCommand(cmd::mnuFileItem, [] { guarded(cmd::mnuFileItem, InsertFileAtCaret); });
     }
 };
 Registration registration;

@@ -1,9 +1,10 @@
 #include "startup/frmsplash.h"
 
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/startup.h"
+#include "editor/documents.h"
 #include "mainwindow/mditagforge.h"
+#include "startup/startupsequence.h"
 
 #include <QApplication>
 #include <QLabel>

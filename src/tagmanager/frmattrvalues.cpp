@@ -2,9 +2,9 @@
 
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
+#include "core/frame.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
-#include "mainwindow/mditagforge.h"
 #include "tagmanager/engine/tagmanagerinsert.h"
 
 #include <QApplication>
@@ -104,7 +104,7 @@ void frmAttrValues::choose(QListWidget* list) {
 std::optional<QString> ShowValueList(const QString& listKey, const QString& attribute) {
     bool color = false;
     const QStringList values = AttributeValueList(listKey, &color);
-    frmAttrValues dlg(MDITagforge::instance());
+    frmAttrValues dlg(DialogParent());
     if (color)
         dlg.ShowColors();
     else

@@ -1,15 +1,16 @@
 #include "tagmanager/frmcolors.h"
 
 #include "core/bugs.h"
-#include "core/documents.h"
 #include "core/engine/failure.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
+#include "core/frame.h"
+#include "editor/documents.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -104,15 +105,13 @@ void frmColors::closeList() {
 }
 
 frmColors* ShowQuickColors() {
-    MDITagforge* main = MDITagforge::instance();
+    QWidget* main = DialogParent();
     auto* w = new frmColors(main);
     // Under the QuickColor button of the tag toolbar.
     QPoint at = main ? main->mapToGlobal(QPoint(0, 1335 / 15 + 1020 / 15)) : QCursor::pos();
-    if (main) {
-        QAction* button = main->button("QuickColor");
-        QToolBar* bar = main->toolbar("ToolbarTags");
-        if (QWidget* b = bar->widgetForAction(button); b && bar->isVisible())
-            at = b->mapToGlobal(QPoint(0, b->height()));
+    if (FrameInterface* f = Frame()) {
+        const QRect b = f->ToolbarButtonRect(bar::ToolbarTags, btn::QuickColor);
+        if (!b.isEmpty()) at = b.bottomLeft() + QPoint(0, 1);
     }
     w->move(at);
     w->show();
@@ -124,7 +123,7 @@ frmColors* ShowQuickColors() {
 }
 
 namespace {
-CommandRegistrar regQuickColor("QuickColor", [] {
+CommandRegistrar regQuickColor(btn::QuickColor, [] {
     try {
         ShowQuickColors();
     } catch (const Failure& f) {

@@ -1,12 +1,13 @@
 #include "tagmanager/frmspecial.h"
 
 #include "core/bugs.h"
-#include "core/documents.h"
 #include "core/engine/failure.h"
+#include "core/frame.h"
+#include "editor/documents.h"
+#include "editor/frmtemplate.h"
 #include "editor/insertion.h"
-#include "editor/txtfile.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -88,9 +89,9 @@ void frmSpecial::click(int index) {
     try {
         InsertAtCaret(TextFor(index));
         // The editor takes the keyboard again, so typing goes on after each character.
-        if (TxtFile* ed = ActiveEditor()) {
-            ed->activateWindow();
-            ed->setFocus();
+        if (frmTemplate* w = ActiveDocumentWindow()) {
+            w->activateWindow();
+            w->FocusEditor();
         }
     } catch (const Failure& f) {
         ReportError(f.number, f.description, "frmSpecial.btnSp_Click");
@@ -107,7 +108,7 @@ bool frmSpecial::eventFilter(QObject* watched, QEvent* event) {
 
 frmSpecial* ShowSpecialCharacters() {
     if (!g_window) {
-        MDITagforge* main = MDITagforge::instance();
+        QWidget* main = DialogParent();
         g_window = new frmSpecial(main);
         if (main) {
             const QRect r = main->geometry();
@@ -120,7 +121,7 @@ frmSpecial* ShowSpecialCharacters() {
 }
 
 namespace {
-CommandRegistrar regSpecial("mnuSpecialCharItem", [] {
+CommandRegistrar regSpecial(cmd::mnuSpecialCharItem, [] {
     try {
         ShowSpecialCharacters();
     } catch (const Failure& f) {

@@ -4,19 +4,18 @@
 
 #include "core/bugs.h"
 #include "core/commondialog.h"
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
+#include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "editor/typingaids.h"
 #include "tagmanager/frmattrvalues.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -219,11 +218,14 @@ TagManagerPane::TagManagerPane(QWidget* parent) : QWidget(parent) {
     connect(TreeViewTags, &QTreeWidget::itemClicked, this, [this] { ShowNodeHint(); });
     connect(TreeViewTags, &TagTree::helpRequested, this, [] {
         guarded("TreeViewTags_Help", [] {
+            // The Tag Manager's section of the help pages.
             CommonDialog& dlg = CommonDialog1();
+            const bool cancelError = dlg.CancelError;
             dlg.CancelError = false;
-            dlg.HelpFile = QDir::toNativeSeparators(HelpFolder + "/Tagf1.hlp");
+            dlg.HelpFile = HelpFile + "#tagmanager";
             dlg.HelpCommand = 9;
             dlg.ShowHelp();
+            dlg.CancelError = cancelError;
         });
     });
     connect(btnTreeAttr, &QPushButton::clicked, this, [] {
@@ -241,6 +243,18 @@ TagManagerPane::TagManagerPane(QWidget* parent) : QWidget(parent) {
     });
 }
 
+bool TagManagerPane::tagOpenHere() const {
+    return m_state.TreeAttrCount > 0 && m_tagEditor && m_tagEditor == ActiveEditor();
+}
+
+void TagManagerPane::followActiveDocument() {
+    if (m_state.TreeAttrCount > 0 && !tagOpenHere()) {
+        m_state.TreeAttrCount = 0;
+        m_state.TreeTagStart = 0;
+    }
+    m_tagEditor = ActiveEditor();
+}
+
 void TagManagerPane::DoubleClickNode() {
     if (!ActiveEditor()) {
         Beep();
@@ -249,10 +263,12 @@ void TagManagerPane::DoubleClickNode() {
     const int node = TagTree::NodeOf(TreeViewTags->currentItem());
     if (node <= 0) return;
     const bool upper = RefreshTagsUpperCase();
-    if (TagCatalogue()[node].image == "cyl")
+    if (TagCatalogue()[node].image == "cyl") {
         onEditor([&](TagEditTarget& t) { TagOnly(node, upper, m_state, t); });
-    else
+    } else {
+        followActiveDocument();
         onEditor([&](TagEditTarget& t) { AddAttribute(node, upper, m_state, t); });
+    }
 }
 
 void TagManagerPane::RightClickNode() {
@@ -260,6 +276,7 @@ void TagManagerPane::RightClickNode() {
     if (node <= 0) return;
     const bool upper = RefreshTagsUpperCase();
     if (TagCatalogue()[node].image == "leaf") {
+        followActiveDocument();
         onEditor([&](TagEditTarget& t) { FinishTag(node, upper, m_state, t); });
     } else {
         m_state.TreeTagOnly = true;
@@ -285,7 +302,7 @@ void TagManagerPane::ShowNodeHint() {
         ShowHint("Double-click or right-click to insert.");
     else if (!item->isExpanded())
         ShowHint("Double-click to see attributes, right-click to insert only tag.");
-    else if (m_state.TreeAttrCount <= 0)
+    else if (!tagOpenHere())
         ShowHint("Double-click to hide attributes, right-click to insert tag only.");
     else
         ShowHint("Double-click to hide attributes.");

@@ -4,12 +4,15 @@
 
 #include "tagmanager/engine/tagmanagerinsert.h"
 
+#include <QPointer>
 #include <QTreeWidget>
 #include <QWidget>
 
 class QPushButton;
 
 namespace tf {
+
+class TxtFile;
 
 class TagTree : public QTreeWidget {
     Q_OBJECT
@@ -55,7 +58,13 @@ class TagManagerPane : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The tag being built belongs to the editor it was started in; in any other
+    // document no tag is open.
+    void followActiveDocument();
+    bool tagOpenHere() const;
+
     TagManagerState m_state;
+    QPointer<TxtFile> m_tagEditor;
 };
 
 // The pane the main window places on its "Tags" tab.

@@ -1,7 +1,7 @@
 // Text, path and file-name helpers.
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
-#include "support/testenv.h"
+#include "support/engine/engineenv.h"
 
 #include <QtTest>
 
@@ -83,7 +83,7 @@ class TstGeneric : public QObject {
     }
 
     void fileExists() {
-        test::TestEnv env;
+        test::EngineEnv env;
         QFile f(env.dir() + "/a.htm");
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();

@@ -3,17 +3,25 @@
 #include "core/engine/failure.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
-#include "support/testenv.h"
+#include "support/engine/engineenv.h"
 
 #include <QtTest>
 
 using namespace tf;
 
+namespace {
+// The display options that wait for the next start under the prefix "New".
+const QStringList kDisplayKeys = {
+    "EditorFontName",  "EditorFontSize", "EditorFontItalic", "EditorFontBold", "EditorFontColor",
+    "EditorBackColor", "TagLinkColor",   "TagParColor",      "TagImgColor",    "TagCommentColor",
+    "TagFontColor",    "TagTableColor",  "TagFormColor",     "TagOtherColor"};
+} // namespace
+
 class TstRegistry : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void emptyStoreAnswersDefaults() {
-        test::TestEnv env;
+        test::EngineEnv env;
         FillDefaults();
         QCOMPARE(ExtWebPagesValue(), QString("*.htm;*.html;*.shtml;*.asp;*.sml"));
         QCOMPARE(ExtScriptsValue(), QString("*.js;*.vbs;*.pl;*.cgi"));
@@ -46,32 +54,60 @@ class TstRegistry : public QObject {
     }
 
     void firstStartWritesEveryOptionExceptPendingAndStartupFile() {
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteDefaultOptions();
-        const auto written = ListSettings("Options");
-        QStringList keys;
-        for (const auto& kv : written)
-            keys << kv.first;
-        for (const OptionKey& k : OptionsKeyTable())
-            QCOMPARE(keys.contains(k.key), !k.key.startsWith("New") && k.key != "StartupFile");
-        QCOMPARE(keys.size(), 14 + 28);
-        QCOMPARE(ReadSetting("Options", "DefaultEmailAddr"), QString("you@example.com"));
-        QCOMPARE(ReadSetting("Options", "Default Template"), QString("Use default"));
-        QCOMPARE(ReadSetting("Options", "DefaultDir"), ProgramFolder);
-        QCOMPARE(ReadSetting("Options", "HexColors"), QString("1"));
-        QCOMPARE(ReadSetting("Options", "InternalBrowser"), QString("True"));
-        QCOMPARE(ReadSetting("Options", "ExternalBrowser"), QString("False"));
-        QCOMPARE(ReadSetting("Options", "IntBrowserViewing"), QString("FullScreen"));
-        QCOMPARE(ReadSetting("Options", "TagOtherColor"), QString("33023"));
-        QCOMPARE(ReadDoubleSetting("Options", "PrtTopMargin", 0), 0.5);
-        QCOMPARE(ReadIntSetting("Options", "PrtResolution", 0), 3);
+        QList<QPair<QString, QString>> expected = {
+            {"EditorFontName", "Courier New"},
+            {"EditorFontSize", "10"},
+            {"EditorFontItalic", "False"},
+            {"EditorFontBold", "False"},
+            {"EditorFontColor", "16777215"},
+            {"EditorBackColor", "986895"},
+            {"TagLinkColor", "16744576"},
+            {"TagParColor", "65408"},
+            {"TagImgColor", "8421631"},
+            {"TagCommentColor", "12632256"},
+            {"TagFontColor", "8454143"},
+            {"TagTableColor", "255"},
+            {"TagFormColor", "16776960"},
+            {"TagOtherColor", "33023"},
+            {"TagsUpperCase", "0"},
+            {"UppTagWhileTyping", "0"},
+            {"HexColors", "1"},
+            {"ClosingParTag", "1"},
+            {"ColorInsertedTags", "1"},
+            {"ColorTypedTags", "1"},
+            {"ColorTagsOnOpen", "1"},
+            {"InternalBrowser", "True"},
+            {"ExternalBrowser", "False"},
+            {"IntBrowserViewing", "FullScreen"},
+            {"BeforeViewSave", "0"},
+            {"StartupWith", "0"},
+            {"Default Template", "Use default"},
+            {"DefaultDir", ProgramFolder},
+            {"DefaultEmailAddr", "you@example.com"},
+            {"ExtWebPages", "*.htm;*.html;*.shtml;*.asp;*.sml"},
+            {"ExtScripts", "*.js;*.vbs;*.pl;*.cgi"},
+            {"ExtImages", "*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.bmp;*.tiff;*.tif"},
+            {"ExtStylesheets", "*.css"},
+            {"ExtVideos", "*.mpg;*.mpeg;*.mov;*.qt;*.moov;*.movie;*.avi"},
+            {"ExtSounds", "*.mid;*.midi;*.rmi;*.wav;*.au;*.aif;*.aiff;*.snd"},
+            {"PrtLeftMargin", "0.5"},
+            {"PrtRightMargin", "0.5"},
+            {"PrtTopMargin", "0.5"},
+            {"PrtBottomMargin", "0.5"},
+            {"PrtPrintInColor", "1"},
+            {"PrtDefaultLandscape", "0"},
+            {"PrtResolution", "3"},
+        };
+        QCOMPARE(ListSettings("Options"), expected);
     }
 
     void pendingDisplayOptionsBecomeCurrent() {
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteDefaultOptions();
         // The options dialog writes all 14 pending keys when only the link colour changed.
-        for (const QString& k : PendingDisplayKeys())
+        for (const QString& k : kDisplayKeys)
             WriteSetting("Options", "New" + k, ReadSetting("Options", k));
         WriteSetting("Options", "NewTagLinkColor", "255");
         WriteSetting("Options", "NewEditorFontName", "Monospace");
@@ -79,12 +115,12 @@ class TstRegistry : public QObject {
         QCOMPARE(ReadSetting("Options", "TagLinkColor"), QString("255"));
         QCOMPARE(ReadSetting("Options", "EditorFontName"), QString("Monospace"));
         QCOMPARE(ReadSetting("Options", "TagParColor"), QString("65408"));
-        for (const QString& k : PendingDisplayKeys())
+        for (const QString& k : kDisplayKeys)
             QVERIFY2(!SettingExists("Options", "New" + k), qPrintable(k));
     }
 
     void pendingKeysAllEmptyChangeNothing() {
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteSetting("Options", "TagLinkColor", "1");
         WriteSetting("Options", "NewTagLinkColor", "");
         ApplyPendingSettings();
@@ -93,7 +129,7 @@ class TstRegistry : public QObject {
     }
 
     void onePendingKeyCopiesAllFourteen() {
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteSetting("Options", "EditorFontSize", "12");
         WriteSetting("Options", "NewTagImgColor", "7");
         ApplyPendingSettings();
@@ -119,7 +155,7 @@ class TstRegistry : public QObject {
         QFETCH(QString, stored);
         QFETCH(bool, before);
         QFETCH(bool, after);
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteSetting("Options", "HexColors", stored);
         bool flag = before;
         HexColorsOn(flag);
@@ -127,7 +163,7 @@ class TstRegistry : public QObject {
     }
 
     void keysMatchWithoutLetterCase() {
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteSetting("options", "ExtStyleSheets", "*.css;*.less");
         QCOMPARE(ExtStylesheetsValue(), QString("*.css;*.less"));
         WriteSetting("Options", "EXTSTYLESHEETS", "*.scss");
@@ -160,7 +196,7 @@ class TstRegistry : public QObject {
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(bool, on);
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteSetting("Options", key, stored);
         if (key == "ColorInsertedTags") QCOMPARE(ColorInsertedTagsOn(), on);
         if (key == "ClosingParTag") QCOMPARE(ClosingParTagOn(), on);
@@ -189,7 +225,7 @@ class TstRegistry : public QObject {
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(int, number);
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteSetting("Options", key, stored);
         try {
             bool flag = false;
@@ -214,7 +250,7 @@ class TstRegistry : public QObject {
     void numbersParse() {
         QFETCH(QString, stored);
         QFETCH(double, value);
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteSetting("Options", "PrtLeftMargin", stored);
         QCOMPARE(ReadDoubleSetting("Options", "PrtLeftMargin", 9), value);
     }

@@ -1,6 +1,6 @@
 // The settings store shared by every running copy of the program.
 #include "core/engine/settingsstore.h"
-#include "support/testenv.h"
+#include "support/engine/engineenv.h"
 
 #include <QtTest>
 
@@ -17,7 +17,7 @@ class TstSettingsStore : public QObject {
 
   private Q_SLOTS:
     void changesByAnotherCopyAreReadAndKept() {
-        test::TestEnv env;
+        test::EngineEnv env;
         WriteSetting("Options", "HexColors", "1");
         QCOMPARE(ReadSetting("Options", "HexColors"), QString("1"));
         // Another copy of the program rewrites the file.
@@ -32,7 +32,7 @@ class TstSettingsStore : public QObject {
     }
 
     void valuesRoundTripThroughTheFile() {
-        test::TestEnv env;
+        test::EngineEnv env;
         const QString odd = "a=b\\c\r\nd [e]";
         WriteSetting("Misc", "App 1 Name", odd);
         WriteSetting("Misc", "App 1 EXE", "");

@@ -1,8 +1,8 @@
 // A main window with one new document, isolated settings and scripted dialogs.
 #pragma once
 
-#include "core/documents.h"
 #include "core/engine/settingsstore.h"
+#include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"

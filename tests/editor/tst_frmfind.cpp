@@ -177,6 +177,52 @@ class TstFrmFind : public QObject {
         QCOMPARE(f->ed->SelStart(), 1);
     }
 
+    // Find Next has selected an occurrence: the first Replace replaces it.
+    void replaceAfterFindNextReplacesTheFoundOccurrence() {
+        f->setText("a1 a2 a3", 0);
+        auto dlg = open("a", "b");
+        QTest::mouseClick(dlg->btnFind, Qt::LeftButton);
+        QTest::mouseClick(dlg->btnFind, Qt::LeftButton);
+        QCOMPARE(f->ed->SelStart(), 3);
+        QTest::mouseClick(dlg->btnReplace, Qt::LeftButton);
+        QCOMPARE(f->ed->Text(), QString("a1 b2 a3"));
+        QCOMPARE(f->ed->SelStart(), 6);
+        QCOMPARE(f->ed->SelLength(), 1);
+        QTest::mouseClick(dlg->btnReplace, Qt::LeftButton);
+        QCOMPARE(f->ed->Text(), QString("a1 b2 b3"));
+        QCOMPARE(messageTexts(), QStringList{"String not found."});
+    }
+
+    // "Entire document" makes Replace All cover the whole text, wherever Find Next
+    // stopped; "From cursor" starts after the occurrence found last.
+    void replaceAllAfterFindNext_data() {
+        QTest::addColumn<bool>("entire");
+        QTest::addColumn<int>("finds");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("count");
+        QTest::newRow("entire, after the first") << true << 1 << "b1 b2 b3" << 3;
+        QTest::newRow("entire, after the last") << true << 3 << "b1 b2 b3" << 3;
+        QTest::newRow("entire, after not found") << true << 4 << "b1 b2 b3" << 3;
+        QTest::newRow("from cursor, after the first") << false << 1 << "a1 b2 b3" << 2;
+        QTest::newRow("from cursor, after the last") << false << 3 << "a1 a2 a3" << 0;
+    }
+    void replaceAllAfterFindNext() {
+        QFETCH(bool, entire);
+        QFETCH(int, finds);
+        QFETCH(QString, result);
+        QFETCH(int, count);
+        f->setText("a1 a2 a3", 0);
+        auto dlg = open("a", "b");
+        QTest::mouseClick(entire ? dlg->optEntire : dlg->optCursor, Qt::LeftButton);
+        for (int i = 0; i < finds; ++i)
+            QTest::mouseClick(dlg->btnFind, Qt::LeftButton);
+        f->env.messages.clear();
+        QTest::mouseClick(dlg->btnReplaceAll, Qt::LeftButton);
+        QCOMPARE(f->ed->Text(), result);
+        QCOMPARE(messageTexts(), QStringList{QString::number(count) + " replacements were made."});
+        QCOMPARE(dlg->lblStatus->text(), QString::number(count) + " relacements were made.");
+    }
+
     void replaceAllIsOneUndoStep() {
         const QString text = "<p>a1</p>\r\n<p>a2 a3</p>";
         f->setText(text, 0);

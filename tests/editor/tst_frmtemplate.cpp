@@ -1,9 +1,11 @@
 // The document window: the save question on closing, the frame without documents,
 // the editor events that keep commands and the line indicator in step, minimised
 // windows, and files dropped from the file list.
-#include "core/docfixture.h"
+#include "editor/docfixture.h"
 
+#include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
+#include "editor/coloring.h"
 #include "mainwindow/commandregistry.h"
 
 #include <QAction>
@@ -139,16 +141,25 @@ class TstFrmTemplate : public QObject {
         QVERIFY(!fx.main->action("mnuFindItem")->isEnabled());
     }
 
+    // Colours are no change: a page coloured on opening, by the Tags menu and after an
+    // insertion keeps its modified flag as it was.
     void colouringPassesDoNotModify() {
         DocFixture fx;
-        frmTemplate* w = NewDocument();
-        ColoringInProgress = true;
-        w->txtFile->SetText("<b>x</b>");
-        ColoringInProgress = false;
+        WriteSetting("Options", "ColorTagsOnOpen", "1");
+        frmTemplate* w = LoadIntoEditor(fx.writeFile("page.html", "<p><b>x</b></p>"));
+        QVERIFY(w);
+        QCOMPARE(w->txtFile->CharColor(0), quint32(65408)); // coloured as it opened
         QVERIFY(!SlotRecord(w->Slot())->modified);
-        CaseChangeInProgress = true;
-        w->txtFile->SetText("<B>x</B>");
-        CaseChangeInProgress = false;
+        ColorizeDocument(true);
+        ColorizeSpan(0, 4, true);
+        QVERIFY(!w->IsModified());
+        QTest::keyClicks(w->txtFile, "z");
+        QVERIFY(w->IsModified());
+        ColorizeDocument(false);
+        QVERIFY(w->IsModified());
+        // Undoing back to what was loaded makes it unmodified again.
+        w->txtFile->undo();
+        QCOMPARE(w->txtFile->Text(), QString("<p><b>x</b></p>"));
         QVERIFY(!SlotRecord(w->Slot())->modified);
     }
 

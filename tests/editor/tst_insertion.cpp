@@ -44,12 +44,6 @@ class TstInsertion : public QObject {
         QCOMPARE(f->ed->Text(), QString("x\r\ny"));
     }
 
-    void insertGeneratedWithoutDocument() {
-        f.reset();
-        TestEnv env;
-        QCOMPARE(InsertGenerated("<b>", "none", true), -1);
-    }
-
     void pasteInsertsPlainTextAtTheCaret_data() {
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("text");

@@ -1,4 +1,5 @@
 // The editor adapter: character positions, colours and files.
+#include "core/engine/docfile.h"
 #include "editor/txtfile.h"
 #include "support/testenv.h"
 
@@ -161,8 +162,12 @@ class TstTxtFile : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
+        DecodedText d;
+        QString reason;
+        QVERIFY(ReadDocumentFile(path, d, reason));
         TxtFile ed;
-        ed.LoadFile(path);
+        ed.SetText(d.text);
+        ed.SetFormat(d.format);
         ed.SaveFile(path, TxtFile::PlainText);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
@@ -175,8 +180,11 @@ class TstTxtFile : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("a\nb");
         f.close();
+        DecodedText d;
+        QString reason;
+        QVERIFY(ReadDocumentFile(path, d, reason));
         TxtFile ed;
-        ed.LoadFile(path);
+        ed.SetText(d.text);
         QCOMPARE(ed.Text(), QString("a\r\nb"));
     }
 };

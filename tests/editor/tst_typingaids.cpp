@@ -136,7 +136,7 @@ class TstTypingAids : public QObject {
         f->ed->Select(4, 1);
         QTest::keyClick(f->ed, Qt::Key_Tab);
         QCOMPARE(f->ed->Text(), QString("a      b"));
-        QVERIFY(!TabPending);
+        QCOMPARE(f->ed->SelStart(), 8); // after the spaces and the selected text
     }
 
     void shiftTabRemovesOnlySpacesBeforeTheCaret_data() {
@@ -159,7 +159,6 @@ class TstTypingAids : public QObject {
         QTest::keyClick(f->ed, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(f->ed->Text(), expected);
         QCOMPARE(f->ed->SelStart(), caretAfter);
-        QVERIFY(!TabPending);
     }
 
     void ctrlQSelectsNextAttributeValue_data() {

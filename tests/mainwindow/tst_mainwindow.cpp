@@ -1,9 +1,10 @@
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
+#include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <Qsci/qscicommandset.h>
 #include <memory>
@@ -40,6 +42,29 @@ class TestMainWindow : public QObject {
     std::unique_ptr<MDITagforge> frame;
 
     QLabel* panel(int n) { return frame->findChild<QLabel*>(QString("StatusBar1Panel%1").arg(n)); }
+
+    // The frame shown and active, one document whose editor has the focus.
+    void activeFrameWithEditor(const QString& text) {
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        NewDocument();
+        TxtFile* ed = ActiveEditor();
+        ed->SetText(text);
+        ed->SetSelStart(0);
+        ed->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed));
+    }
+
+    // Opens a top-level menu as the user does (its opening rules run) and closes it.
+    void openAndCloseMenu(const char* name) {
+        QMenu* m = frame->menu(name);
+        m->popup(frame->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(m->isVisible());
+        m->hide();
+        QTRY_VERIFY(!m->isVisible());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
 
   private slots:
     void init() {
@@ -56,6 +81,11 @@ class TestMainWindow : public QObject {
     }
 
     void tableGivesEveryItemItsCaption() {
+        // Buttons whose commands are not built yet: disabled, and their tool tip says so.
+        const QStringList notYet = {
+            "ToolbarStandard/Print", "ToolbarMain/View", "ToolbarMain/Link",   "ToolbarMain/Image",
+            "ToolbarMain/Table",     "ToolbarMain/Form", "ToolbarMain/Frames", "ToolbarMain/Font",
+            "ToolbarMain/List",      "ToolbarMain/Media"};
         QSet<QString> keys;
         for (const ActionDef& d : ActionTable()) {
             if (d.kind == ActionDef::Item) {
@@ -69,7 +99,7 @@ class TestMainWindow : public QObject {
                 }
             } else if (d.kind == ActionDef::Button) {
                 QAction* b = frame->button(d.parent + '/' + d.name);
-                const bool performed = HasCommand(d.commandName());
+                const bool performed = !notYet.contains(d.parent + '/' + d.name);
                 if (!performed) QVERIFY(!b->isEnabled());
                 QCOMPARE(b->toolTip(), performed ? d.toolTip : QString("Not available yet"));
                 QVERIFY2(!d.toolTip.isEmpty(), qPrintable(d.name));
@@ -96,7 +126,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(tags,
                  QStringList({"QuickColor", "Bold", "Italics", "Underline", "Center", "Br", "Par",
                               "H1", "H2", "H3", "H4", "H5", "H6", "Comment", "WWW", "Table"}));
-        QCOMPARE(FindActionDef("ToolbarTags/H3")->toolTip, QString("Header 3"));
+        QCOMPARE(frame->button("ToolbarTags/H3")->toolTip(), QString("Header 3"));
         QCOMPARE(frame->button("ToolbarMain/HTML Help")->toolTip(), QString("HTML Help"));
         QCOMPARE(frame->button("Table"), frame->button("ToolbarMain/Table"));
         QCOMPARE(frame->action("mnuQuick"), frame->menu("mnuQuick")->menuAction());
@@ -202,18 +232,27 @@ class TestMainWindow : public QObject {
         ed->SetText("a < b");
         frame->PrepareMenu("mnuTags");
         QVERIFY(!frame->action("mnuColorTags")->isEnabled());
-        // A command nobody performs is disabled and says so; a performed one is enabled.
+        // A command nobody performs yet (every tool so far) is disabled and says so; once
+        // a command is there, the menu enables its item.
         frame->PrepareMenu("mnuTools");
+        QStringList tools;
         for (QAction* a : frame->menu("mnuTools")->actions()) {
             if (a->isSeparator()) continue;
-            const bool performed = HasCommand(a->objectName());
-            QCOMPARE(a->isEnabled(), performed);
-            if (!performed) QCOMPARE(a->toolTip(), QString("Not available yet"));
+            tools << a->objectName();
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+            QCOMPARE(a->toolTip(), QString("Not available yet"));
         }
-        // A page with text enables Print only when somebody prints.
+        QCOMPARE(tools, QStringList({"mnuFontItem", "mnuFormItem", "mnuFramesItem", "mnuImageItem",
+                                     "mnuLinkItem", "mnuListItem", "mnuMultimediaItem",
+                                     "mnuTableItem", "mnuLinkGeneratorItem", "mnuOptionsItem"}));
+        RegisterCommand("mnuLinkGeneratorItem", [] {});
+        frame->PrepareMenu("mnuTools");
+        QVERIFY(frame->action("mnuLinkGeneratorItem")->isEnabled());
+        QVERIFY(!frame->action("mnuListItem")->isEnabled());
+        // Printing is not built yet: a page with text leaves Print off, whatever set it.
         ed->SetText("<p>text</p>");
         frame->button("Print")->setEnabled(true);
-        QCOMPARE(frame->button("Print")->isEnabled(), HasCommand("mnuPrintItem"));
+        QVERIFY(!frame->button("Print")->isEnabled());
         // Two documents with a saved name: everything on.
         frmTemplate* w = ActiveDocumentWindow();
         w->SetCaption("page.html");
@@ -352,7 +391,8 @@ class TestMainWindow : public QObject {
 
     void customisedToolbarOrderIsKept() {
         ToolbarCustomize dlg("ToolbarStandard", "Customize standard toolbar...", frame.get());
-        QCOMPARE(dlg.keys(), DefaultToolbarKeys("ToolbarStandard"));
+        QCOMPARE(dlg.keys(), QStringList({"New", "Open", "Save", "|", "Print", "|", "Cut", "Copy",
+                                          "Paste", "|", "Find"}));
         dlg.current()->setCurrentRow(dlg.keys().indexOf("Find"));
         dlg.moveSelected(-1);
         dlg.current()->setCurrentRow(0);
@@ -544,6 +584,117 @@ class TestMainWindow : public QObject {
         QTest::keyClick(ed, Qt::Key_Insert);
         QVERIFY(panel(3)->isEnabled());
         QCOMPARE(panel(2)->text(), QString("CAPS"));
+    }
+
+    // The keys whose items an opening rule may disable act on the document as it is when
+    // the key is pressed, whatever the menu showed when it was last open.
+    void keysFollowTheDocumentNotTheLastMenu() {
+        activeFrameWithEditor("hello world");
+        TxtFile* ed = ActiveEditor();
+        // The Edit menu opens (and closes) while nothing is selected: Copy, Cut and Delete
+        // are shown disabled.
+        openAndCloseMenu(cmd::mnuEdit);
+        QVERIFY(!ed->SelLength());
+        // Then the user selects with the keyboard and copies.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(ed, Qt::Key_Right, Qt::ShiftModifier);
+        QGuiApplication::clipboard()->setText("before");
+        QTest::keyClick(ed, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("hello"));
+        // Cut, again after the menu showed no selection.
+        ed->SetSelStart(0);
+        openAndCloseMenu(cmd::mnuEdit);
+        QTest::keyClick(ed, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(ed, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(ed->Text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("hello world"));
+        // Ctrl+V (Paste), Ctrl+Z (Undo) and Delete after the menu showed an empty clipboard.
+        QGuiApplication::clipboard()->clear();
+        openAndCloseMenu(cmd::mnuEdit);
+        QGuiApplication::clipboard()->setText("<b>x</b>");
+        QTest::keyClick(ed, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ed->Text(), QString("<b>x</b>"));
+        QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ed->Text(), QString());
+        QTest::keyClicks(ed, "abc");
+        QTest::keyClick(ed, Qt::Key_Home);
+        QTest::keyClick(ed, Qt::Key_Delete);
+        QCOMPARE(ed->Text(), QString("bc"));
+        // With nothing selected when the key is pressed, Ctrl+C leaves the clipboard alone,
+        // even though the menu last showed Copy enabled.
+        ed->Select(0, 1);
+        openAndCloseMenu(cmd::mnuEdit);
+        ed->SetSelStart(2);
+        QTest::keyClick(ed, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("<b>x</b>"));
+    }
+
+    void printAndFindKeysFollowTheText() {
+        int printed = 0;
+        RegisterCommand(cmd::mnuPrintItem, [&printed] { ++printed; });
+        frame->RefreshAvailability();
+        activeFrameWithEditor(QString());
+        TxtFile* ed = ActiveEditor();
+        openAndCloseMenu(cmd::mnuFile);
+        QTest::keyClick(ed, Qt::Key_P, Qt::ControlModifier); // an empty page prints nothing
+        QCOMPARE(printed, 0);
+        QTest::keyClicks(ed, "<p>");
+        openAndCloseMenu(cmd::mnuFile);
+        QTest::keyClick(ed, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printed, 1);
+        // Ctrl+D opens Find/Replace on a page with text.
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                shown = w->objectName();
+                w->close();
+            }
+        });
+        openAndCloseMenu(cmd::mnuEdit);
+        QTest::keyClick(ed, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(shown, QString("frmFind"));
+    }
+
+    // Exit and Close All ask about each modified document with that document in front.
+    void closeAllAndExitAskWithTheDocumentInFront() {
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        for (int i = 0; i < 3; ++i) {
+            NewDocument();
+            if (i != 1) QTest::keyClicks(ActiveEditor(), "changed");
+        }
+        frmTemplate* second = DocumentWindow(2);
+        ActivateDocument(second);
+        DocumentWindow(3)->SubWindow()->showMinimized();
+        ActivateDocument(second);
+        QStringList inFront;
+        std::deque<int> answers = {Msg::No, Msg::Cancel};
+        SetMsgHandler([&inFront, &answers, this](const MsgRequest& r) {
+            QMdiSubWindow* sub = frame->mdiArea()->activeSubWindow();
+            auto* doc = sub ? qobject_cast<frmTemplate*>(sub->widget()) : nullptr;
+            const bool shown = doc && !sub->isMinimized() && ActiveDocumentWindow() == doc;
+            inFront << r.text + " | " + (shown ? doc->Caption() : QString("?"));
+            const int answer = answers.empty() ? int(Msg::Cancel) : answers.front();
+            if (!answers.empty()) answers.pop_front();
+            return answer;
+        });
+        // Last to first: Untitled3 (minimised) is asked about, then Untitled1; the answer
+        // Cancel keeps Untitled1.
+        RunCommand(cmd::mnuCloseAllItem);
+        QCOMPARE(inFront, QStringList({"Save changes to Untitled3? | Untitled3",
+                                       "Save changes to Untitled1? | Untitled1"}));
+        QCOMPARE(OpenDocumentCount, 1);
+        // Exit with another document in front: Untitled1 is brought forward to be asked.
+        NewDocument();
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("Untitled2"));
+        inFront.clear();
+        answers = {Msg::Cancel};
+        QVERIFY(!frame->close());
+        QCOMPARE(inFront, QStringList({"Save changes to Untitled1? | Untitled1"}));
+        QCOMPARE(OpenDocumentCount, 1);
+        env.reset(); // a fresh environment with its scripted answers
+        env = std::make_unique<test::TestEnv>();
     }
 
     // Kept last: it replaces two clipboard handlers for the rest of the run.

@@ -1,14 +1,18 @@
 // Quick tags: the text, caret and selection of every command in both tag cases,
 // and the commands on a real document (input boxes, limits, file and date).
-#include "core/documents.h"
 #include "core/engine/clock.h"
 #include "core/engine/settingsstore.h"
+#include "core/termination.h"
+#include "editor/documents.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/engine/quicktags.h"
 #include "mainwindow/mditagforge.h"
+#include "support/engine/ordinaryuser.h"
 #include "support/testenv.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -185,28 +189,61 @@ class TstQuickTags : public QObject {
         QCOMPARE(ed->SelStart(), 17);
     }
 
-    void registeredUnderMenuAndButtonNames() {
-        for (const char* id : {"mnuBoldItem",
-                               "mnuItalicsItem",
-                               "mnuUnderlineItem",
-                               "mnuCenterItem",
-                               "mnuBreakItem",
-                               "mnuParagraphItem",
-                               "mnuHeader1Item",
-                               "mnuHeader2Item",
-                               "mnuHeader3Item",
-                               "mnuHead4Item",
-                               "mnuHead5Item",
-                               "mnuHead6Item",
-                               "submnuQuickWebLinkItem",
-                               "submnuQuickEmailLinkItem",
-                               "submnuQuickImageItem",
-                               "submnuQuickList",
-                               "submnuQuickListItem",
-                               "mnuTimeDateItem",
-                               "mnuFileItem",
-                               "Comment"})
-            QVERIFY2(HasCommand(id), id);
+    // Every menu item and tag-toolbar button of a quick tag writes its tag into the
+    // empty document (the quick list and table with the answers "2", then "1" and "2").
+    void menuItemsAndButtonsWriteTheirTags_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        const QString table = "<table>" + NL + "<tr>" + NL + "   <td></td>" + NL + "   <td></td>" +
+                              NL + "</tr>" + NL + "</table>";
+        const QString list = "<ul>" + NL + "   <li>" + NL + "   <li>" + NL + "</ul>";
+        const QString web = "<a href=" + Q + "http://www." + Q + "></a>";
+        const QString image =
+            "<img src=" + Q + Q + " width=" + Q + Q + " height=" + Q + Q + " alt=" + Q + Q + ">";
+        const QString mail = "<a href=" + Q + "mailto:you@example.com" + Q + ">e-mail</a>";
+        const QList<QPair<QString, QString>> rows = {
+            {"mnuBoldItem", "<b></b>"},
+            {"mnuItalicsItem", "<i></i>"},
+            {"mnuUnderlineItem", "<u></u>"},
+            {"mnuCenterItem", "<center></center>"},
+            {"mnuBreakItem", "<br>"},
+            {"mnuParagraphItem", "<p></p>"},
+            {"mnuHeader1Item", "<h1></h1>"},
+            {"mnuHeader2Item", "<h2></h2>"},
+            {"mnuHeader3Item", "<h3></h3>"},
+            {"mnuHead4Item", "<h4></h4>"},
+            {"mnuHead5Item", "<h5></h5>"},
+            {"mnuHead6Item", "<h6></h6>"},
+            {"submnuQuickWebLinkItem", web},
+            {"submnuQuickEmailLinkItem", mail},
+            {"submnuQuickImageItem", image},
+            {"submnuQuickList", list},
+            {"submnuQuickListItem", table},
+            {"mnuTimeDateItem", "7/4/99 3:05 PM"},
+            {"ToolbarTags/Bold", "<b></b>"},
+            {"ToolbarTags/Italics", "<i></i>"},
+            {"ToolbarTags/Underline", "<u></u>"},
+            {"ToolbarTags/Center", "<center></center>"},
+            {"ToolbarTags/Br", "<br>"},
+            {"ToolbarTags/Par", "<p></p>"},
+            {"ToolbarTags/H1", "<h1></h1>"},
+            {"ToolbarTags/H6", "<h6></h6>"},
+            {"ToolbarTags/Comment", "<!--  -->"},
+            {"ToolbarTags/WWW", web},
+            {"ToolbarTags/Table", table},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(qPrintable(r.first)) << r.first << r.second;
+    }
+    void menuItemsAndButtonsWriteTheirTags() {
+        QFETCH(QString, action);
+        SetClockOverride(QDateTime(QDate(1999, 7, 4), QTime(15, 5)));
+        env->inputAnswers = {action.endsWith("Table") || action.endsWith("ListItem") ? "1" : "2",
+                             "2"};
+        QAction* a = action.contains('/') ? frame->button(action) : frame->action(action);
+        QVERIFY(a->isEnabled());
+        a->trigger();
+        QTEST(ed->Text(), "text");
     }
 
     void emailLinkSelectsTheAddress() {
@@ -312,6 +349,60 @@ class TstQuickTags : public QObject {
         QVERIFY(env->messages.isEmpty());
     }
 
+    // A file that cannot be read is named in a message; the program and every document
+    // go on as they were.
+    void insertingAnUnreadableFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no permission") << "locked.htm"
+                                       << "Permission denied.";
+        QTest::newRow("a folder") << "afolder.htm"
+                                  << "The name is a folder, not a file.";
+        QTest::newRow("gone") << "gone.htm"
+                              << "The file does not exist.";
+    }
+    void insertingAnUnreadableFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString locked = env->dir() + "/locked.htm";
+        QFile f(locked);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<p>secret</p>");
+        f.close();
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        QDir(env->dir()).mkpath("afolder.htm");
+        QVERIFY(NewDocument());
+        ed = ActiveEditor();
+        ed->SetText("unsaved <b>work</b>");
+        ed->SetSelStart(8);
+        struct Ended {};
+        SetTerminateHandler([](int) { throw Ended{}; });
+        const QString path = QDir::toNativeSeparators(env->dir() + "/" + name);
+        env->fileAnswers = {path};
+        bool ended = false;
+        {
+            test::AsOrdinaryUser user(env->dir());
+            if (!user.active()) QSKIP(qPrintable(user.why()));
+            try {
+                QVERIFY(RunCommand("mnuFileItem"));
+            } catch (const Ended&) {
+                ended = true;
+            }
+        }
+        SetTerminateHandler(nullptr);
+        QVERIFY(!ended);
+        QCOMPARE(OpenDocumentCount, 2);
+        QCOMPARE(ed->Text(), QString("unsaved <b>work</b>"));
+        QCOMPARE(ed->SelStart(), 8);
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->messages[0].title, QString("Cannot Open File"));
+        QCOMPARE(env->messages[0].icon(), int(Msg::Exclamation));
+        QCOMPARE(env->messages[0].text, "The file \"" + name + "\" in directory \r\n\"" +
+                                            QDir::toNativeSeparators(env->dir()) +
+                                            "\" could not be opened.\r\n\r\n" + reason);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     // The window's keys reach the commands while the editor has the focus; Ctrl+I
     // shares the Tab's character code and must still mean italics.
     void shortcutsWorkFromTheEditor() {
@@ -327,8 +418,8 @@ class TstQuickTags : public QObject {
         QCOMPARE(ed->Text(), "<i><b><a href=" + Q + "http://www." + Q + "></a></b></i>");
         ed->SetText("");
         QTest::keyClick(ed, Qt::Key_Tab);
-        QVERIFY(!ed->Text().isEmpty());
-        QVERIFY(!ed->Text().contains('<'));
+        QCOMPARE(ed->Text(), QString("   "));
+        QCOMPARE(ed->SelStart(), 3);
     }
 
   private:

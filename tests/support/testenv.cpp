@@ -1,16 +1,8 @@
 #include "support/testenv.h"
 
-#include "core/engine/appglobals.h"
-#include "core/engine/settingsstore.h"
-
-#include <QDir>
-
 namespace tf::test {
 
 TestEnv::TestEnv() {
-    QDir(m_dir.path()).mkpath("temp");
-    InitProgramFolders(m_dir.path());
-    SetSettingsFile(m_dir.path() + "/settings.conf");
     SetMsgHandler([this](const MsgRequest& r) {
         messages.append(r);
         if (!msgAnswers.empty()) {
@@ -19,8 +11,10 @@ TestEnv::TestEnv() {
             return a;
         }
         static const int first[] = {Msg::OK, Msg::OK, Msg::Abort, Msg::Yes, Msg::Yes, Msg::Retry};
-        static const int second[] = {Msg::OK, Msg::Cancel, Msg::Retry, Msg::No, Msg::No, Msg::Cancel};
-        static const int third[] = {Msg::OK, Msg::Cancel, Msg::Ignore, Msg::Cancel, Msg::No, Msg::Cancel};
+        static const int second[] = {Msg::OK, Msg::Cancel, Msg::Retry,
+                                     Msg::No, Msg::No,     Msg::Cancel};
+        static const int third[] = {Msg::OK,     Msg::Cancel, Msg::Ignore,
+                                    Msg::Cancel, Msg::No,     Msg::Cancel};
         const int b = qBound(0, r.buttons(), 5);
         const int d = r.defaultButton();
         return d == 0 ? first[b] : d == 1 ? second[b] : third[b];

@@ -4,11 +4,11 @@
 
 #include "core/commondialog.h"
 #include "core/msgbox.h"
+#include "support/engine/engineenv.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <deque>
 #include <memory>
 
@@ -16,11 +16,10 @@ namespace tf::test {
 
 // Creates a temporary program folder (with temp/), points the settings store at a
 // fresh file inside it and installs the scripted dialog handlers.
-class TestEnv {
-public:
+class TestEnv : public EngineEnv {
+  public:
     TestEnv();
     ~TestEnv();
-    QString dir() const { return m_dir.path(); }
 
     // Answers given to the next message boxes (Msg::Result), in order. When the
     // queue is empty a message box answers its default button.
@@ -34,9 +33,6 @@ public:
     QList<CommonDialog::Kind> dialogs;
 
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().text; }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 } // namespace tf::test

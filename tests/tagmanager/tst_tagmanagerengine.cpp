@@ -192,55 +192,56 @@ class TstTagManagerEngine : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
 
+        // Each sequence in lower and in upper case: only tag and attribute names change.
         const auto row = [](const char* name, const QString& before, const QStringList& steps,
-                            const QString& choice, const QString& lower, int caret) {
+                            const QString& choice, const QString& lower, const QString& upper,
+                            int caret) {
             QTest::newRow((QByteArray(name) + " lower").constData())
                 << before << steps << choice << false << lower << caret;
-            // Upper case: tag and attribute names only; values keep their case.
-            QString upper;
-            bool inQuote = false, inTag = false;
-            for (QChar c : lower) {
-                if (c == '"') inQuote = !inQuote;
-                if (c == '<') inTag = true;
-                if (c == '>') inTag = false;
-                upper += (inTag && !inQuote) ? c.toUpper() : c;
-            }
             QTest::newRow((QByteArray(name) + " upper").constData())
                 << before << steps << choice << true << upper << caret;
         };
-        row("bold", "", {"t:Bold"}, "", "<b></b>", 3);
-        row("acronym", "", {"t:Acronym"}, "", "<acronym></acronym>", 9);
-        row("anchor tag only", "", {"R:Anchor"}, "", "<a ></a>", 4);
-        row("break tag only", "", {"R:Break"}, "", "<br>", 4);
-        row("applet tag only", "", {"R:Applet"}, "", "<applet ></applet>", 9);
-        row("anchor trims selection", "x[ word ]y", {"R:Anchor"}, "", "x<a >word</a>y", 5);
-        row("image replaces selection", "a[bc]d", {"R:Image"}, "", "a<img>d", 6);
-        row("closed node without right-click", "", {"t:Division"}, "", "", 0);
+        row("bold", "", {"t:Bold"}, "", "<b></b>", "<B></B>", 3);
+        row("acronym", "", {"t:Acronym"}, "", "<acronym></acronym>", "<ACRONYM></ACRONYM>", 9);
+        row("anchor tag only", "", {"R:Anchor"}, "", "<a ></a>", "<A ></A>", 4);
+        row("break tag only", "", {"R:Break"}, "", "<br>", "<BR>", 4);
+        row("applet tag only", "", {"R:Applet"}, "", "<applet ></applet>", "<APPLET ></APPLET>", 9);
+        row("anchor trims selection", "x[ word ]y", {"R:Anchor"}, "", "x<a >word</a>y",
+            "x<A >word</A>y", 5);
+        row("image replaces selection", "a[bc]d", {"R:Image"}, "", "a<img>d", "a<IMG>d", 6);
+        row("closed node without right-click", "", {"t:Division"}, "", "", "", 0);
         row("enter after right-click", "", {"R:Division", "t:Paragraph"}, "", "<div><p></p></div>",
-            8);
+            "<DIV><P></P></DIV>", 8);
         row("double-click clears tag only", "", {"R:Division", "d:Paragraph", "t:Paragraph"}, "",
-            "<div></div>", 5);
-        row("href", "", {"r:href/Anchor"}, "", "<a href=" + Q + Q + "></a>", 9);
+            "<div></div>", "<DIV></DIV>", 5);
+        row("href", "", {"r:href/Anchor"}, "", "<a href=" + Q + Q + "></a>",
+            "<A HREF=" + Q + Q + "></A>", 9);
         row("div align", "", {"r:align/Division"}, "center",
-            "<div align=" + Q + "center" + Q + "></div>", 20);
+            "<div align=" + Q + "center" + Q + "></div>",
+            "<DIV ALIGN=" + Q + "center" + Q + "></DIV>", 20);
         row("div align closed", "", {"r:align/Division"}, "-", "<div align=" + Q + Q + "></div>",
-            14);
-        row("noshade", "", {"r:noshade/Horizontal rule"}, "", "<hr noshade>", 12);
+            "<DIV ALIGN=" + Q + Q + "></DIV>", 14);
+        row("noshade", "", {"r:noshade/Horizontal rule"}, "", "<hr noshade>", "<HR NOSHADE>", 12);
         row("input type", "", {"r:type/Input"}, "checkbox",
-            "<input type=" + Q + "checkbox" + Q + ">", 23);
+            "<input type=" + Q + "checkbox" + Q + ">", "<INPUT TYPE=" + Q + "checkbox" + Q + ">",
+            23);
         row("img src alt width", "", {"d:src/Image", "d:alt/Image", "r:width/Image"}, "",
-            "<img src=" + Q + Q + " alt=" + Q + Q + " width=" + Q + Q + ">", 26);
+            "<img src=" + Q + Q + " alt=" + Q + Q + " width=" + Q + Q + ">",
+            "<IMG SRC=" + Q + Q + " ALT=" + Q + Q + " WIDTH=" + Q + Q + ">", 26);
         row("add with list value", "", {"d:align/Paragraph", "d:class/Paragraph"}, "left",
-            "<p align=" + Q + "left" + Q + " class=" + Q + Q, 23);
-        row("add closed chooser", "", {"d:align/Paragraph"}, "-", "<p align=" + Q + Q, 10);
+            "<p align=" + Q + "left" + Q + " class=" + Q + Q,
+            "<P ALIGN=" + Q + "left" + Q + " CLASS=" + Q + Q, 23);
+        row("add closed chooser", "", {"d:align/Paragraph"}, "-", "<p align=" + Q + Q,
+            "<P ALIGN=" + Q + Q, 10);
         row("bare then valued", "", {"d:checked/Input", "r:value/Input"}, "",
-            "<input checked value=" + Q + Q + ">", 22);
+            "<input checked value=" + Q + Q + ">", "<INPUT CHECKED VALUE=" + Q + Q + ">", 22);
         // A bare attribute has no closing quote to step over: the text after stays put.
         row("bare then valued mid-text", "a[]b", {"d:checked/Input", "r:value/Input"}, "",
-            "a<input checked value=" + Q + Q + ">b", 23);
+            "a<input checked value=" + Q + Q + ">b", "a<INPUT CHECKED VALUE=" + Q + Q + ">b", 23);
         row("anchor body text", "ab", {"d:name/Anchor", "r:href/Anchor"}, "",
-            "ab<a name=" + Q + Q + " href=" + Q + Q + "></a>", 19);
-        row("root writes nothing", "", {"R:HTML Tags"}, "", "", 0);
+            "ab<a name=" + Q + Q + " href=" + Q + Q + "></a>",
+            "ab<A NAME=" + Q + Q + " HREF=" + Q + Q + "></A>", 19);
+        row("root writes nothing", "", {"R:HTML Tags"}, "", "", "", 0);
     }
     void actions() {
         QFETCH(QString, before);

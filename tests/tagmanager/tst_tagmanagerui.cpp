@@ -1,9 +1,12 @@
 // The Tag Manager tree, the value chooser, the drop-down colour list and the special
 // characters window on real widgets, driven with clicks and keys.
-#include "core/documents.h"
+#include "core/commondialog.h"
+#include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "editor/documents.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/helpviewer.h"
 #include "mainwindow/mditagforge.h"
 #include "support/testenv.h"
 #include "tagmanager/frmattrvalues.h"
@@ -13,7 +16,9 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace tf;
@@ -79,6 +84,54 @@ class TstTagManagerUi : public QObject {
                  "<IMG SRC=" + Q + "a.gif" + Q + " ALT=" + Q + Q + " WIDTH=" + Q + Q + ">");
         QCOMPARE(ed->SelStart(), 31);
         QCOMPARE(pane->State().TreeAttrCount, 0);
+    }
+
+    // The open tag belongs to its document: elsewhere a double-click starts a new tag,
+    // while typing in its own document, or looking at another one, leaves it open.
+    void openTagStaysWithItsDocument() {
+        doubleClick(item("Anchor"));
+        doubleClick(item("href", "Anchor"));
+        QTest::keyClicks(ed, "a.html");
+        TxtFile* first = ed;
+        QVERIFY(NewDocument());
+        TxtFile* second = ActiveEditor();
+        QVERIFY(second != first);
+        switchTo("&1 Untitled1");
+        QCOMPARE(ActiveEditor(), first);
+        doubleClick(item("name", "Anchor"));
+        QCOMPARE(first->Text(), "<a href=" + Q + "a.html" + Q + " name=" + Q + Q);
+
+        switchTo("&2 Untitled2");
+        QCOMPARE(ActiveEditor(), second);
+        doubleClick(item("name", "Anchor"));
+        QCOMPARE(second->Text(), "<a name=" + Q + Q);
+        QTest::keyClicks(second, "top");
+        rightClick(item("href", "Anchor"));
+        QCOMPARE(second->Text(), "<a name=" + Q + "top" + Q + " href=" + Q + Q + "></a>");
+        QCOMPARE(first->Text(), "<a href=" + Q + "a.html" + Q + " name=" + Q + Q);
+    }
+
+    // The Help button and F1 in the tree open the Tag Manager's section of the help pages.
+    void helpOpensTheTagManagerSection() {
+        const QString shipped = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/help");
+        QFile page(shipped + "/index.html");
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(page.readAll().contains("<a name=\"tagmanager\">"));
+        const QString helpFile = HelpFile;
+        HelpFile = QFileInfo(page).absoluteFilePath();
+        SetCommonDialogHandler(nullptr); // the real help viewer
+        QTest::mouseClick(pane->btnTreeHelp, Qt::LeftButton);
+        HelpViewer* v = TheHelpViewer(false);
+        QVERIFY(v);
+        QVERIFY(v->isVisible());
+        QCOMPARE(v->browser()->source().fileName(), QString("index.html"));
+        QCOMPARE(v->browser()->source().fragment(), QString("tagmanager"));
+        QVERIFY(v->browser()->toPlainText().contains("Using the Tag Manager"));
+        v->browser()->setSource(QUrl());
+        QTest::keyClick(pane->TreeViewTags, Qt::Key_F1);
+        QCOMPARE(v->browser()->source().fragment(), QString("tagmanager"));
+        v->close();
+        HelpFile = helpFile;
     }
 
     void chooserSortsAndWritesTheChoice() {
@@ -241,6 +294,15 @@ class TstTagManagerUi : public QObject {
     }
 
   private:
+    // Activates a document through the Window menu's list of windows.
+    void switchTo(const QString& caption) {
+        frame->PrepareMenu("mnuWindow");
+        QAction* found = nullptr;
+        for (QAction* a : frame->menu("mnuWindow")->actions())
+            if (a->text() == caption) found = a;
+        QVERIFY(found);
+        found->trigger();
+    }
     // Never leave a chooser open: a test that fails inside it must not block.
     static void closeLeftOverChooser() {
         QTimer::singleShot(200, [] {

@@ -33,7 +33,6 @@ inline bool AllDocumentsClosed = false;
 inline bool ColoringInProgress = false;
 inline bool CaseChangeInProgress = false;
 inline bool ClosingAfterError = false;
-inline bool TabPending = false;
 inline bool DragFromFileList = false;
 inline bool TagsUpperCaseFlag = false;
 

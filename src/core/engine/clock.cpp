@@ -4,6 +4,10 @@ namespace tf {
 namespace {
 QDateTime g_fixed;
 }
-QDateTime Now() { return g_fixed.isValid() ? g_fixed : QDateTime::currentDateTime(); }
-void SetClockOverride(const QDateTime& fixed) { g_fixed = fixed; }
+QDateTime Now() {
+    return g_fixed.isValid() ? g_fixed : QDateTime::currentDateTime();
+}
+void SetClockOverride(const QDateTime& fixed) {
+    g_fixed = fixed;
+}
 } // namespace tf

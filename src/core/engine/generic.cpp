@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 namespace tf {
 namespace {
 int lastSeparator(const QString& path) {
@@ -146,6 +149,61 @@ bool IsDottedNumber(const QString& text) {
 int DigitsOnlyKey(int keyCode, bool allowAll) {
     if (allowAll || keyCode == KeyBackspace || (keyCode >= '0' && keyCode <= '9')) return keyCode;
     return 0;
+}
+
+namespace {
+// Index of the first character after leading blanks and an optional sign; negative
+// receives whether the sign was a minus.
+int skipBlanksAndSign(const QString& text, bool allowSign, bool& negative) {
+    int i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    negative = false;
+    if (allowSign && i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return i;
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= '0' && c <= '9';
+}
+} // namespace
+
+int LenientInt(const QString& text, bool allowSign) {
+    bool negative = false;
+    qint64 v = 0;
+    for (int i = skipBlanksAndSign(text, allowSign, negative); i < text.size(); ++i) {
+        if (!isAsciiDigit(text[i])) break;
+        v = v * 10 + (text[i].unicode() - '0');
+        if (v > qint64(std::numeric_limits<int>::max()) + 1)
+            v = qint64(std::numeric_limits<int>::max()) + 1;
+    }
+    if (negative) v = -v;
+    return int(
+        std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+double LenientNumber(const QString& text, bool allowSign) {
+    bool negative = false;
+    QString digits;
+    bool point = false;
+    for (int i = skipBlanksAndSign(text, allowSign, negative); i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            digits += c;
+        } else if (isAsciiDigit(c)) {
+            digits += c;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = digits.toDouble(&ok); // always "." as decimal point
+    if (!ok) return 0;
+    return negative ? -v : v;
 }
 
 } // namespace tf

@@ -48,4 +48,14 @@ inline constexpr int KeyBackspace = 8;
 // allowAll is set; otherwise 0 (the key is swallowed; the caller beeps).
 int DigitsOnlyKey(int keyCode, bool allowAll = false);
 
+// Numbers typed into boxes or read from files, read leniently and never failing:
+// leading blanks are skipped, then an optional sign (when allowSign), then the leading
+// digits; anything else ends the number. Empty text or text without leading digits
+// answers 0 ("12px" -> 12, "07" -> 7, "abc" -> 0, " -3" -> -3). Values beyond the
+// int range are held at its limits.
+int LenientInt(const QString& text, bool allowSign = true);
+// As LenientInt, with a decimal part after "." whatever the locale (",", "e" and the
+// like end the number): "0.25" -> 0.25, ".5" -> 0.5, "1,5" -> 1, "" -> 0.
+double LenientNumber(const QString& text, bool allowSign = true);
+
 } // namespace tf

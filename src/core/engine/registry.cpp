@@ -165,8 +165,55 @@ quint32 EditorFontColorValue() {
     return ReadColorSetting(OptionsSection, "EditorFontColor", Defaults.editorFontColor);
 }
 
+EditorLook EditorLookValue() {
+    const DefaultsRecord& d = Defaults;
+    const auto flag = [](const char* key, bool def) {
+        return ReadSetting(OptionsSection, key, flagText(def))
+                   .compare("True", Qt::CaseInsensitive) == 0;
+    };
+    EditorLook look;
+    look.backColor =
+        ReadSetting(OptionsSection, "EditorBackColor", num(d.editorBackColor)).toUInt();
+    look.textColor =
+        ReadSetting(OptionsSection, "EditorFontColor", num(d.editorFontColor)).toUInt();
+    look.fontName = ReadSetting(OptionsSection, "EditorFontName", d.editorFontName);
+    look.fontSize = ReadSetting(OptionsSection, "EditorFontSize", num(d.editorFontSize)).toDouble();
+    if (!(look.fontSize > 0)) look.fontSize = d.editorFontSize;
+    look.italic = flag("EditorFontItalic", d.editorFontItalic);
+    look.bold = flag("EditorFontBold", d.editorFontBold);
+    return look;
+}
+
+TagColorValues TagColorsValue() {
+    const auto color = [](const char* key, quint32 def) {
+        bool ok = false;
+        const qlonglong v = ReadSetting(OptionsSection, key, num(def)).toLongLong(&ok);
+        return ok ? quint32(v) & 0xFFFFFF : def;
+    };
+    const DefaultsRecord& d = Defaults;
+    TagColorValues c;
+    c.link = color("TagLinkColor", d.tagLinkColor);
+    c.par = color("TagParColor", d.tagParColor);
+    c.img = color("TagImgColor", d.tagImgColor);
+    c.comment = color("TagCommentColor", d.tagCommentColor);
+    c.font = color("TagFontColor", d.tagFontColor);
+    c.table = color("TagTableColor", d.tagTableColor);
+    c.form = color("TagFormColor", d.tagFormColor);
+    c.other = color("TagOtherColor", d.tagOtherColor);
+    return c;
+}
+
 bool ColorInsertedTagsOn() {
     return ReadSetting(OptionsSection, "ColorInsertedTags", "1") == "1";
+}
+bool ColorTypedTagsOn() {
+    return ReadSetting(OptionsSection, "ColorTypedTags", "1") == "1";
+}
+bool ColorTagsOnOpenOn() {
+    return ReadSetting(OptionsSection, "ColorTagsOnOpen", "1") == "1";
+}
+bool UppTagWhileTypingOn() {
+    return ReadSetting(OptionsSection, "UppTagWhileTyping", "0") == "1";
 }
 bool ClosingParTagOn() {
     return ReadSetting(OptionsSection, "ClosingParTag", "1") == "1";
@@ -192,6 +239,22 @@ QString PreferredBrowser() {
 
 QString DefaultDirValue() {
     return ReadSetting(OptionsSection, "DefaultDir", ProgramFolder);
+}
+
+QString DefaultEmailAddrValue() {
+    return ReadSetting(OptionsSection, "DefaultEmailAddr", DefaultEmailPlaceholder);
+}
+
+QString DefaultTemplateValue() {
+    return ReadSetting(OptionsSection, "Default Template", "Use default");
+}
+
+int StartupWithValue() {
+    return ReadSetting(OptionsSection, "StartupWith", num(Defaults.startupWith)).toInt();
+}
+
+QString StartupFileValue() {
+    return ReadSetting(OptionsSection, "StartupFile");
 }
 
 } // namespace tf

@@ -9,6 +9,20 @@
 
 namespace tf {
 
+// The eight tag colours (0x00BBGGRR) with their built-in values. The colouring
+// engine's TagColors builds on this; nothing else spells these numbers.
+struct TagColorValues {
+    quint32 link = 16744576;    // #8080FF
+    quint32 par = 65408;        // #80FF00
+    quint32 img = 8421631;      // #FF8080
+    quint32 comment = 12632256; // #C0C0C0
+    quint32 font = 8454143;     // #FFFF80
+    quint32 table = 255;        // #FF0000
+    quint32 form = 16776960;    // #00FFFF
+    quint32 other = 33023;      // #FF8000
+};
+inline constexpr TagColorValues BuiltInTagColors{};
+
 // Built-in values used whenever a key is absent.
 struct DefaultsRecord {
     int beforeViewSave = 0;
@@ -33,14 +47,14 @@ struct DefaultsRecord {
     int prtDefaultLandscape = 0;
     int prtResolution = 3;
     int startupWith = 0;
-    quint32 tagLinkColor = 16744576;    // #8080FF
-    quint32 tagParColor = 65408;        // #80FF00
-    quint32 tagImgColor = 8421631;      // #FF8080
-    quint32 tagCommentColor = 12632256; // #C0C0C0
-    quint32 tagFontColor = 8454143;     // #FFFF80
-    quint32 tagTableColor = 255;        // #FF0000
-    quint32 tagFormColor = 16776960;    // #00FFFF
-    quint32 tagOtherColor = 33023;      // #FF8000
+    quint32 tagLinkColor = BuiltInTagColors.link;
+    quint32 tagParColor = BuiltInTagColors.par;
+    quint32 tagImgColor = BuiltInTagColors.img;
+    quint32 tagCommentColor = BuiltInTagColors.comment;
+    quint32 tagFontColor = BuiltInTagColors.font;
+    quint32 tagTableColor = BuiltInTagColors.table;
+    quint32 tagFormColor = BuiltInTagColors.form;
+    quint32 tagOtherColor = BuiltInTagColors.other;
 };
 
 inline DefaultsRecord Defaults;
@@ -84,7 +98,24 @@ QString ExtStylesheetsValue();
 QString ExtVideosValue();
 QString ExtSoundsValue();
 quint32 EditorFontColorValue();
+// The editor's look, as every new or loaded document is set up with it. Read leniently
+// so that a document always opens: a colour that does not parse is 0, a size that does
+// not parse (or is not above 0) the built-in size, a flag other than "True" false.
+struct EditorLook {
+    quint32 backColor = 0;
+    quint32 textColor = 0; // EditorFontColor
+    QString fontName;
+    double fontSize = 0;
+    bool italic = false;
+    bool bold = false;
+};
+EditorLook EditorLookValue();
+// The eight tag colours; a value that does not parse gives the built-in colour.
+TagColorValues TagColorsValue();
 bool ColorInsertedTagsOn();
+bool ColorTypedTagsOn();
+bool ColorTagsOnOpenOn();
+bool UppTagWhileTypingOn();
 bool ClosingParTagOn();
 // Reads TagsUpperCase and sets TagsUpperCaseFlag; answers the flag.
 bool RefreshTagsUpperCase();
@@ -93,5 +124,12 @@ void HexColorsOn(bool& flag);
 // "internal" or "external".
 QString PreferredBrowser();
 QString DefaultDirValue();
+QString DefaultEmailAddrValue();
+// "Use default" or the path of a template file.
+QString DefaultTemplateValue();
+// 0 start-up dialog, 1 new page from the default template, 2 the start-up file
+// (a value that does not parse is 0).
+int StartupWithValue();
+QString StartupFileValue();
 
 } // namespace tf

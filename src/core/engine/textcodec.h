@@ -30,6 +30,11 @@ QByteArray EncodeWindows1252(const QString& text);
 LineEndStyle DetectLineEnds(const QString& text);
 // Converts every line end (CR LF, LF or lone CR) to the given style.
 QString ConvertLineEnds(const QString& text, LineEndStyle style);
+// Text from a Qt text box (LF line ends) in the program's CR LF form, as documents,
+// IndentLines, multi-line cells and script files expect it.
+inline QString ToCrLf(const QString& text) {
+    return ConvertLineEnds(text, LineEndStyle::CrLf);
+}
 
 // Decodes file bytes for the editor.
 DecodedText DecodeFileBytes(const QByteArray& bytes);

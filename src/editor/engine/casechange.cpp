@@ -1,6 +1,6 @@
 #include "editor/engine/casechange.h"
 
-#include <algorithm>
+#include <QVarLengthArray>
 
 namespace tf {
 namespace {
@@ -19,15 +19,26 @@ QChar converted(QChar c, bool upper) {
 
 const QLatin1StringView kScriptEnd("</script>");
 
+bool isSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
+}
+
+bool isQuote(QChar c) {
+    return c == u'"' || c == u'\'';
+}
+
+// Where a name ends: at white space, "/", ">" or "=" (for attribute names).
+bool endsName(QChar c, bool attribute) {
+    return isSpace(c) || c == u'>' || c == u'/' || (attribute && c == u'=');
+}
+
 } // namespace
 
 bool IsUpperCaseMode(const QString& mode) {
     return mode.compare(QLatin1StringView("upper"), Qt::CaseInsensitive) == 0;
 }
 
-TagCasePass::TagCasePass(const QString& text, bool upper) : m_out(text), m_upper(upper) {
-    m_last = int(text.lastIndexOf(u'>')) + 1;
-}
+TagCasePass::TagCasePass(const QString& text, bool upper) : m_out(text), m_upper(upper) {}
 
 void TagCasePass::convert(int from, int to, int* first, int* last) {
     for (int i = from; i < to; ++i) {
@@ -40,55 +51,126 @@ void TagCasePass::convert(int from, int to, int* first, int* last) {
     }
 }
 
+int TagCasePass::walkTag(int lt, bool* isScript, int* first, int* last) {
+    const int len = int(m_out.size());
+    int i = lt + 1;
+    if (i < len && m_out.at(i) == u'/') ++i;
+    const int nameStart = i;
+    while (i < len && !endsName(m_out.at(i), false))
+        ++i;
+    const int nameEnd = i;
+    // Names are converted once the whole tag is known to end.
+    struct Run {
+        int from, to;
+    };
+    QVarLengthArray<Run, 8> names;
+    names.append({nameStart, nameEnd});
+    *isScript = m_out.at(lt + 1) != u'/' &&
+                QStringView(m_out)
+                        .mid(nameStart, nameEnd - nameStart)
+                        .compare(QStringView(u"script"), Qt::CaseInsensitive) == 0;
+    for (;;) {
+        while (i < len && (isSpace(m_out.at(i)) || m_out.at(i) == u'/'))
+            ++i;
+        if (i >= len) return -1;
+        const QChar c = m_out.at(i);
+        if (c == u'>') break;
+        if (isQuote(c)) {
+            // A stray quoted run: kept as it is.
+            const int close = int(m_out.indexOf(c, i + 1));
+            if (close < 0) return -1;
+            i = close + 1;
+            continue;
+        }
+        // An attribute name ("=" at its start belongs to it, as in a browser).
+        const int attrStart = i++;
+        while (i < len && !endsName(m_out.at(i), true) && !isQuote(m_out.at(i)))
+            ++i;
+        names.append({attrStart, i});
+        int j = i;
+        while (j < len && isSpace(m_out.at(j)))
+            ++j;
+        if (j >= len || m_out.at(j) != u'=') continue;
+        // Its value.
+        i = j + 1;
+        while (i < len && isSpace(m_out.at(i)))
+            ++i;
+        if (i >= len) return -1;
+        const QChar v = m_out.at(i);
+        if (isQuote(v)) {
+            const int close = int(m_out.indexOf(v, i + 1));
+            if (close < 0) return -1; // the value runs to the end of the text
+            i = close + 1;
+        } else {
+            while (i < len && !isSpace(m_out.at(i)) && m_out.at(i) != u'>')
+                ++i;
+        }
+    }
+    for (const Run& r : names)
+        convert(r.from, r.to, first, last);
+    return i;
+}
+
 bool TagCasePass::Next(CaseRange* changed) {
     *changed = CaseRange{};
     if (m_done) return false;
     const int len = int(m_out.size());
-    // By caret: to just before the next "<", then to just before the next ">".
-    const int lt = m_caret < len ? int(m_out.indexOf(u'<', m_caret)) : -1;
-    if (lt < 0) {
-        // No tag left (the last ">" may lie outside any tag): the pass is over.
-        m_done = true;
-        return false;
-    }
-    int gt = int(m_out.indexOf(u'>', lt));
-    if (gt < 0) gt = len - 1;
-    m_tagStart = lt + 1;
-    m_tagEnd = gt + 1;
-
-    const int n = gt + 1 - lt;
-    const QStringView tag(m_out.constData() + lt, n);
     int first = -1, last = -1;
-    // Comments written "<!-- " stay as they are.
-    if (!tag.startsWith(u"<!-- ")) {
-        int e = 0; // 1-based position of the k-th space in the tag, 0 when none
-        int f = 0; // 1-based position of the k-th "="
-        for (int k = 1; k <= n; ++k) {
-            e = int(tag.indexOf(u' ', e)) + 1;
-            f = int(tag.indexOf(u'=', f)) + 1;
-            if (f < e) break; // an "=" before its paired space
-            if (f == 0) {
-                if (k == 1) convert(lt, lt + n, &first, &last); // the whole tag
-                break;
-            }
-            if (k == 1) {
-                convert(lt + 1, lt + f, &first,
-                        &last); // tag name, space, first attribute name, "="
-            } else {
-                if (e == 0) break;                      // no space left to pair with this "="
-                convert(lt + e, lt + f, &first, &last); // attribute name and "="
-            }
+    for (;;) {
+        // By caret: the next "<".
+        const int lt = m_caret < len ? int(m_out.indexOf(u'<', m_caret)) : -1;
+        if (lt < 0 || lt + 1 >= len) {
+            // No tag left: the pass is over.
+            m_done = true;
+            return false;
         }
+        const QChar next = m_out.at(lt + 1);
+        if (next == u'!' && QStringView(m_out).mid(lt, 4) == QStringView(u"<!--")) {
+            // A comment runs to "-->" (an unclosed one to the end of the text).
+            const int close = int(m_out.indexOf(QStringView(u"-->"), lt + 2));
+            m_tagStart = lt + 1;
+            if (close < 0) {
+                m_done = true;
+                return true;
+            }
+            m_caret = close + 3;
+            return true;
+        }
+        if (next == u'!' || next == u'?') {
+            // A declaration or processing instruction: not a tag.
+            const int close = int(m_out.indexOf(u'>', lt + 2));
+            m_tagStart = lt + 1;
+            if (close < 0) {
+                m_done = true;
+                return true;
+            }
+            m_caret = close + 1;
+            return true;
+        }
+        const QChar nameChar = next == u'/' && lt + 2 < len ? m_out.at(lt + 2) : next;
+        if (!nameChar.isLetter()) {
+            m_caret = lt + 1; // a "<" in the text
+            continue;
+        }
+        m_tagStart = lt + 1;
+        bool isScript = false;
+        const int gt = walkTag(lt, &isScript, &first, &last);
+        if (gt < 0) {
+            // The tag does not end: nothing after it can be a tag either.
+            m_done = true;
+            return true;
+        }
+        if (first >= 0) *changed = CaseRange{first, last - first + 1};
+        m_caret = gt + 1;
+        if (isScript && !m_scriptSkipped) {
+            // The first script block is skipped up to its "</script>".
+            m_scriptSkipped = true;
+            const int p = int(m_out.indexOf(kScriptEnd, gt + 1, Qt::CaseInsensitive));
+            if (p >= 0) m_caret = p;
+        }
+        if (m_caret >= len) m_done = true;
+        return true;
     }
-    if (first >= 0) *changed = CaseRange{first, last - first + 1};
-
-    m_caret = m_tagEnd;
-    if (m_firstScript.At(m_out, lt)) {
-        const int p = int(m_out.indexOf(kScriptEnd, lt + 1, Qt::CaseInsensitive));
-        if (p >= 0) m_tagStart = m_tagEnd = m_caret = p; // the first script block is skipped
-    }
-    if (m_tagEnd == m_last) m_done = true;
-    return true;
 }
 
 CaseChangeResult ChangeTagCaseText(const QString& text, bool upper, const PassStop& stop) {

@@ -1,12 +1,13 @@
 // Tag case conversion on plain text: tag names and attribute names to upper or lower
-// case, attribute values, text between tags, comments beginning "<!-- " and the
-// first script block left as they are.
+// case. Attribute values (quoted or not), text between tags, everything from "<!--"
+// to "-->", declarations such as "<!DOCTYPE ...>" and the first script block are left
+// as they are.
 //
-// Each tag is walked by pairing its k-th space with its k-th "=": the first step
-// converts the tag name with the first attribute name, each later step the name
-// between the k-th space and the k-th "=". A tag with a space but no "=" stays as it
-// is; a tag with neither is converted whole; a quoted value holding a space has the
-// part from that space to the next "=" converted.
+// Each tag is read as a browser reads it: the name after "<" or "</", then attribute
+// names, each optionally followed by "=" and a value; a quoted value runs to its
+// closing quote, whatever it holds (spaces, "=", ">"), and the tag ends at the first
+// ">" outside quotes. A "<" not followed by a letter (or "/" and a letter) is text.
+// A tag whose ">" never comes (still being typed, or a quote left open) is not changed.
 #pragma once
 
 #include "editor/engine/colorengine.h"
@@ -44,15 +45,16 @@ class TagCasePass {
 
   private:
     void convert(int from, int to, int* first, int* last);
+    // Reads the tag whose "<" is at lt: converts its names and answers the position of
+    // its ">", or -1 when the tag does not end.
+    int walkTag(int lt, bool* isScript, int* first, int* last);
 
     QString m_out;
     bool m_upper;
     bool m_done = false;
+    bool m_scriptSkipped = false;
     int m_caret = 0;
     int m_tagStart = 0;
-    int m_tagEnd = 0;
-    int m_last = 0;
-    FirstScriptWatch m_firstScript;
 };
 
 struct CaseChangeResult {

@@ -3,6 +3,8 @@
 // characters (QString indices) from 0; CR LF counts as two.
 #pragma once
 
+#include "core/engine/registry.h"
+
 #include <QString>
 #include <QStringView>
 #include <QVector>
@@ -21,16 +23,10 @@ TagCategory ClassifyTag(QStringView tag);
 const char* TagColorKey(TagCategory c);
 quint32 DefaultTagColor(TagCategory c);
 
-// The eight tag colours, read once per pass.
-struct TagColors {
-    quint32 link = 16744576;
-    quint32 par = 65408;
-    quint32 img = 8421631;
-    quint32 comment = 12632256;
-    quint32 font = 8454143;
-    quint32 table = 255;
-    quint32 form = 16776960;
-    quint32 other = 33023;
+// The eight tag colours, read once per pass (built-in values by default).
+struct TagColors : TagColorValues {
+    TagColors() = default;
+    explicit TagColors(const TagColorValues& values) : TagColorValues(values) {}
 
     quint32 of(TagCategory c) const;
     void set(TagCategory c, quint32 color);

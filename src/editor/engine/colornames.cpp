@@ -182,4 +182,18 @@ const QStringList& ColorNameList() {
     return list;
 }
 
+QString ColorValue(const QString& typed, bool hexColors) {
+    const QString name = typed.trimmed();
+    if (!hexColors) return name;
+    const QString hex = ColorNameToHex(name);
+    return hex.isEmpty() ? name : hex;
+}
+
+QString ColorHint(const QString& typed) {
+    const QString name = typed.trimmed();
+    if (name.isEmpty()) return QString();
+    const QString hex = ColorNameToHex(name);
+    return hex.isEmpty() ? name : name + " (" + hex + ")";
+}
+
 } // namespace tf

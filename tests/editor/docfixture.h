@@ -2,8 +2,8 @@
 // offscreen and an empty document table.
 #pragma once
 
-#include "core/documents.h"
 #include "core/engine/appglobals.h"
+#include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"

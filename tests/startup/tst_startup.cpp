@@ -2,11 +2,12 @@
 // pending display options, first-start defaults, the start-up template), the
 // dispatch of StartupWith, the first document's hand-over, the splash window and
 // the exit clean-up.
-#include "core/docfixture.h"
+#include "editor/docfixture.h"
 
 #include "core/engine/settingsstore.h"
 #include "core/startup.h"
 #include "startup/frmsplash.h"
+#include "startup/startupsequence.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -2,9 +2,11 @@
 // limit, already-open files, the recent-file list, plain and rich text saving,
 // encoding and line-end round trips, and failed opens and saves.
 #include "docfixture.h"
+#include "support/engine/ordinaryuser.h"
 
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
+#include "mainwindow/recentfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -254,12 +256,14 @@ class TstDocuments : public QObject {
         fx.writeFile("binary.html", QByteArray("<p>a\0b</p>", 10));
         const QString locked = fx.writeFile("locked.html", "secret");
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
-        if (what == "locked.html" && QFileInfo(locked).isReadable())
-            QSKIP("This user reads every file (running with administrator rights).");
         NewDocument();
         ActiveEditor()->SetText("unsaved work");
         const QString path = fx.path(what);
-        QVERIFY(!LoadIntoEditor(path));
+        {
+            test::AsOrdinaryUser user(fx.env.dir());
+            if (!user.active()) QSKIP(qPrintable(user.why()));
+            QVERIFY(!LoadIntoEditor(path));
+        }
         QCOMPARE(OpenDocumentCount, 1);
         QCOMPARE(ActiveEditor()->Text(), QString("unsaved work"));
         QCOMPARE(LastFilePath, path);
@@ -287,13 +291,15 @@ class TstDocuments : public QObject {
         QDir(fx.env.dir()).mkpath("folder.html");
         QDir(fx.env.dir()).mkpath("readonly");
         QFile::setPermissions(fx.path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (target.startsWith("readonly") && QFileInfo(fx.path("readonly")).isWritable())
-            QSKIP("This user writes everywhere (running with administrator rights).");
         NewDocument();
         NewDocument();
         ActiveEditor()->SetText("keep me");
         fx.env.fileAnswers = {fx.path(target)};
-        SaveDocument();
+        {
+            test::AsOrdinaryUser user(fx.env.dir());
+            if (!user.active()) QSKIP(qPrintable(user.why()));
+            SaveDocument();
+        }
         QCOMPARE(OpenDocumentCount, 2);
         QCOMPARE(ActiveDocumentWindow()->Caption(), QString("Untitled2"));
         QCOMPARE(ActiveEditor()->Text(), QString("keep me"));
@@ -304,6 +310,28 @@ class TstDocuments : public QObject {
         QFile::setPermissions(fx.path("readonly"), QFileDevice::ReadOwner |
                                                        QFileDevice::WriteOwner |
                                                        QFileDevice::ExeOwner);
+    }
+
+    void savingOverAReadOnlyFileKeepsItReadOnly() {
+        DocFixture fx;
+        const QString path = fx.writeFile("ro.html", "<p>a</p>");
+        const auto readOnly =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        // (The "user" bits tell what this process may do, whatever the file's mode.)
+        const auto modeOf = [](const QString& p) {
+            return QFile::permissions(p) &
+                   ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        };
+        QVERIFY(QFile::setPermissions(path, readOnly));
+        const bool mayWrite = QFileInfo(path).isWritable(); // an administrator may
+        frmTemplate* w = LoadIntoEditor(path);
+        QVERIFY(w);
+        w->txtFile->SetText("<p>b</p>");
+        SaveDocument();
+        QCOMPARE(modeOf(path), readOnly);
+        QCOMPARE(DocFixture::readBytes(path), QByteArray(mayWrite ? "<p>b</p>" : "<p>a</p>"));
+        QCOMPARE(w->IsModified(), !mayWrite);
+        if (!mayWrite) QVERIFY(fx.env.lastMessage().contains("Permission denied."));
     }
 
     void newFromTemplateFillsTheDefaultPage() {

@@ -1,6 +1,10 @@
 // The table of open documents and every way a document is created, loaded and saved.
+// Each entry is a document window (frmTemplate) with its DocumentSlot record; the
+// window owns its document's state (path, format, modified flag, saving), the table
+// owns the slots, the active document and the commands that open documents.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -9,16 +13,40 @@ namespace tf {
 
 class frmTemplate;
 class TxtFile;
+struct DecodedText;
 
 struct DocumentSlot {
     bool free = false;
-    bool modified = false;
+    // The document's modified flag: a view of its window's state (the editor's save
+    // point). Reads false and ignores assignment while the slot holds no window.
+    class ModifiedFlag {
+      public:
+        explicit ModifiedFlag(int slot = 0) : m_slot(slot) {}
+        operator bool() const;
+        ModifiedFlag& operator=(bool modified);
+
+      private:
+        int m_slot;
+    } modified;
 };
 
 inline constexpr int MaxOpenDocuments = 50;
 inline int ActiveDocument = 0;    // slot number of the active document
 inline int OpenDocumentCount = 0; // open document windows
 inline bool SaveAsRequested = false;
+
+// What happens to the table's documents. The frame's enabling rules follow these
+// signals (and each window's own, see frmTemplate).
+class DocumentTable : public QObject {
+    Q_OBJECT
+  Q_SIGNALS:
+    void Opened(frmTemplate* window);      // a document window was created
+    void Activated(frmTemplate* window);   // it became the active document
+    void Deactivated(frmTemplate* window); // another window became active
+    void Closed(int remaining);            // a window closed; remaining documents
+    void LimitReached();                   // a new document was refused (50 open)
+};
+DocumentTable* Documents();
 
 // Slots are numbered from 1. Both answer null for a slot that does not exist.
 DocumentSlot* SlotRecord(int slot);
@@ -37,16 +65,17 @@ frmTemplate* NewDocument();
 bool OpenWithDialog();
 frmTemplate* LoadIntoEditor(const QString& path);
 void NewFromTemplate(bool createNewWindow);
+// Saves the active document, asking for a name when it has none or SaveAsRequested is set.
 void SaveDocument();
 QString SaveAsDialog();
+// Writes the active document to path (rich: as rich text) and gives it that name.
 bool WriteDocument(const QString& path, bool rich);
-void AddRecentFile(const QString& path);
-void RefreshRecentMenu();
+
+// The "Cannot Open File" message naming the file, its folder and the reason.
+void ShowOpenFailure(const QString& path, const QString& reason);
 
 // Editor set-up shared by new, loaded and first documents (font, colours).
 void SetUpEditor(TxtFile* editor, bool setTextColor = true);
-// As above; defaultColor is the text colour used when EditorFontColor is absent.
-void SetUpEditor(TxtFile* editor, bool setTextColor, quint32 defaultColor);
 
 // The first document window at start: slot 1, caption "Untitled", unmodified.
 frmTemplate* OpenFirstDocument();
@@ -59,12 +88,14 @@ QString DocFileNameOf(const QString& path);
 QString DocFolderOf(const QString& path);
 // True when two paths name the same file (resolved, with the platform's case rule).
 bool SamePath(const QString& a, const QString& b);
+// True when the path lies in the program's temporary folder (kept off the recent list).
+bool InTempFolder(const QString& path);
 
 // Runs an event handler or command; an unforeseen failure goes to the failure report
 // with the given source ("frmTemplate.txtFile_Change").
 void RunGuarded(const char* source, const std::function<void()>& handler);
 
-// Lays out the frame's left pane when the frame offers it (ResizeManagers).
+// Lays out the frame's left pane when there is a frame (ResizeManagers).
 void LayOutLeftPane();
 
 } // namespace tf

@@ -1,0 +1,127 @@
+#include "startup/startupsequence.h"
+
+#include "core/engine/appglobals.h"
+#include "core/engine/registry.h"
+#include "core/engine/settingsstore.h"
+#include "core/startup.h"
+#include "editor/documents.h"
+#include "editor/frmtemplate.h"
+#include "editor/txtfile.h"
+#include "mainwindow/mditagforge.h"
+#include "mainwindow/recentfiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace tf {
+
+namespace {
+void sendFrameToBack() {
+    if (MDITagforge* m = MDITagforge::instance()) m->lower();
+}
+
+// The first document carries the start-up choice out when it first gets the focus.
+const bool g_handOverRegistered =
+    (frmTemplate::SetFocusHandOver([](frmTemplate* w) { StartupHandOver(w); }), true);
+} // namespace
+
+void InitializeMainWindow(MDITagforge* main) {
+    const bool firstStart = SettingsStoreEmpty();
+    CheckDefaultFolder();
+    ApplyPendingSettings();
+    if (main) main->setWindowState(main->windowState() | Qt::WindowMaximized);
+
+    ResetDocumentTable();
+    OpenFirstDocument();
+
+    if (StartupWithValue() == 1) {
+        // The template document is coloured by NewFromTemplate when ColorTagsOnOpen is on.
+        NewFromTemplate(true);
+        if (TxtFile* ed = ActiveEditor()) {
+            ed->SetSelStart(DefaultPageCaret);
+            ed->setFocus();
+        }
+    }
+
+    CheckDefaultFolder();
+    LayOutLeftPane();
+    RefreshRecentMenu();
+    if (firstStart) WriteDefaultOptions();
+}
+
+void LoadMainWindow(MDITagforge* main) {
+    if (!main) return;
+    const QString caption = QString("XKR ") + AppTitle + " " + VersionText();
+    if (!main->windowTitle().startsWith(caption)) main->setWindowTitle(caption);
+    main->show();
+    QCoreApplication::processEvents();
+    main->lower();
+}
+
+QString ShowStartupDialog() {
+    return QStringLiteral("New Blank");
+}
+
+void StartupDispatch() {
+    const int with = StartupWithValue();
+    if (with == 0) {
+        StartupChoice = ShowStartupDialog();
+    } else if (with == 1) {
+        StartupChoice = "New Default";
+    } else if (with == 2) {
+        const QString file = StartupFileValue();
+        StartupChoice = file.isEmpty() ? QStringLiteral("New Default") : file;
+    }
+    if (with == 1)
+        if (frmTemplate* w = ActiveDocumentWindow()) w->txtFile->setFocus();
+    // The first document may hold the focus since the frame was shown, so no focus
+    // change would reach it: it carries the choice out now.
+    if (OpenDocumentCount == 1)
+        if (frmTemplate* w = ActiveDocumentWindow()) w->GotFocus();
+}
+
+void StartupHandOver(frmTemplate* window) {
+    if (!window || OpenDocumentCount != 1 || AllDocumentsClosed || StartupChoiceDone) return;
+    const QString choice = StartupChoice.toUpper();
+    const bool isPath = StartupChoice.contains(QDir::separator()) || StartupChoice.contains('/');
+    if (choice != "OPEN" && choice != "NEW BLANK" && choice != "NEW DEFAULT" && !isPath) return;
+
+    // Text the user has already typed is never replaced or discarded by the hand-over.
+    if (window->IsModified() || !window->txtFile->Text().isEmpty()) {
+        StartupChoiceDone = true;
+        return;
+    }
+    StartupChoiceDone = true;
+    if (choice == "NEW BLANK") return;
+    if (choice == "NEW DEFAULT") {
+        ActivateDocument(window);
+        NewFromTemplate(false);
+        return;
+    }
+    if (choice == "OPEN") {
+        window->SetModified(false);
+        window->CloseWindow();
+        sendFrameToBack();
+        if (!OpenWithDialog()) {
+            if (!AnyDocumentOpen()) NewDocument();
+            return;
+        }
+        sendFrameToBack();
+        return;
+    }
+    // A start-up file: the first window gives way to it once it can be read.
+    const QFileInfo info(StartupChoice);
+    if (!info.isFile() || !info.isReadable()) {
+        if (!LoadIntoEditor(StartupChoice)) {
+            ActivateDocument(window);
+            NewFromTemplate(false);
+        }
+        return;
+    }
+    window->SetModified(false);
+    window->CloseWindow();
+    if (!LoadIntoEditor(StartupChoice) && !AnyDocumentOpen()) NewDocument();
+}
+
+} // namespace tf

@@ -1,0 +1,28 @@
+// The start-up sequence: the main window's initialisation, the start-up choice of the
+// splash timer and the first document's hand-over.
+#pragma once
+
+#include <QString>
+
+namespace tf {
+
+class MDITagforge;
+class frmTemplate;
+
+// The main window's initialisation, in order: folder check, pending display options,
+// document 1, the start-up template (StartupWith 1), folder check again, left pane and
+// recent-file menu, and on the very first start the default options.
+void InitializeMainWindow(MDITagforge* main);
+// Caption, show, and the frame behind the splash.
+void LoadMainWindow(MDITagforge* main);
+
+// The start-up choice of the splash timer (StartupWith 0, 1 or 2) into StartupChoice.
+void StartupDispatch();
+// The start-up dialog: answers the choice made ("New Blank", "New Default", "Open",
+// a full path, or empty text when the dialog was cancelled).
+QString ShowStartupDialog();
+
+// First-document hand-over, run when a document window gets the focus.
+void StartupHandOver(frmTemplate* window);
+
+} // namespace tf

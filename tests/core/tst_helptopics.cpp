@@ -1,0 +1,65 @@
+// Help topic numbers and the help pages they open.
+#include "core/engine/appglobals.h"
+#include "core/engine/helptopics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+using namespace tf;
+
+class TstHelpTopics : public QObject {
+    Q_OBJECT
+    QString helpDir;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        helpDir = QFINDTESTDATA("../../data/help");
+        QVERIFY2(!helpDir.isEmpty(), "shipped help folder not found");
+    }
+
+    void everyTopicOpensAShippedPageAndAnchor() {
+        QSet<int> numbers;
+        for (const HelpTopic& t : HelpTopics()) {
+            QVERIFY2(!numbers.contains(t.number), qPrintable(QString::number(t.number)));
+            numbers.insert(t.number);
+            QVERIFY(*t.title);
+            const QString target = HelpTopicTarget(t.number);
+            const QString page = target.section('#', 0, 0);
+            const QString anchor = target.section('#', 1);
+            QFile f(QDir(helpDir).filePath(page));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(target));
+            if (anchor.isEmpty()) continue;
+            const QString html = QString::fromUtf8(f.readAll());
+            const QRegularExpression name("(name|id)=\"" + QRegularExpression::escape(anchor) +
+                                          "\"");
+            QVERIFY2(html.contains(name), qPrintable(target));
+        }
+    }
+
+    void theNumbersDialogsName() {
+        // The tool dialogs' topics, each form page's and each tab's included.
+        for (int n : {10,  250, 300, 310, 320, 330, 350, 360, 370, 380, 390, 400,
+                      410, 420, 430, 440, 450, 460, 470, 480, 490, 510, 520, 530})
+            QVERIFY2(HelpTopicTarget(n) != "index.html", qPrintable(QString::number(n)));
+    }
+
+    void contentsForUnknownTopicsAndTopicsWithoutText() {
+        QCOMPARE(HelpTopicTarget(ContentsTopic), QString("index.html"));
+        QCOMPARE(HelpTopicTarget(9999), QString("index.html"));
+        QCOMPARE(HelpTopicTarget(-1), QString("index.html"));
+        QCOMPARE(HelpTopicTarget(1), QString("index.html")); // listed, no text yet
+    }
+
+    void pathIsInTheHelpFolder() {
+        InitProgramFolders("/opt/tf");
+        QCOMPARE(HelpTopicPath(330), QDir::toNativeSeparators("/opt/tf/help") + QDir::separator() +
+                                         "tools.html#topic330");
+        QCOMPARE(HelpTopicPath(12345), HelpFile);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHelpTopics)
+#include "tst_helptopics.moc"
