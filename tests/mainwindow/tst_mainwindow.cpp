@@ -99,7 +99,8 @@ class TestMainWindow : public QObject {
                 }
             } else if (d.kind == ActionDef::Button) {
                 QAction* b = frame->button(d.parent + '/' + d.name);
-                const bool performed = !notYet.contains(d.parent + '/' + d.name);
+                const bool performed =
+                    !notYet.contains(d.parent + '/' + d.name) || HasCommand(d.commandName());
                 if (!performed) QVERIFY(!b->isEnabled());
                 QCOMPARE(b->toolTip(), performed ? d.toolTip : QString("Not available yet"));
                 QVERIFY2(!d.toolTip.isEmpty(), qPrintable(d.name));
@@ -232,23 +233,24 @@ class TestMainWindow : public QObject {
         ed->SetText("a < b");
         frame->PrepareMenu("mnuTags");
         QVERIFY(!frame->action("mnuColorTags")->isEnabled());
-        // A command nobody performs yet (every tool so far) is disabled and says so; once
-        // a command is there, the menu enables its item.
+        // A command nobody performs yet is disabled and says so; once a command is there,
+        // the menu enables its item.
         frame->PrepareMenu("mnuTools");
         QStringList tools;
         for (QAction* a : frame->menu("mnuTools")->actions()) {
             if (a->isSeparator()) continue;
             tools << a->objectName();
-            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-            QCOMPARE(a->toolTip(), QString("Not available yet"));
+            const bool performed = HasCommand(a->objectName());
+            QVERIFY2(a->isEnabled() == performed, qPrintable(a->objectName()));
+            if (!performed) QCOMPARE(a->toolTip(), QString("Not available yet"));
         }
         QCOMPARE(tools, QStringList({"mnuFontItem", "mnuFormItem", "mnuFramesItem", "mnuImageItem",
                                      "mnuLinkItem", "mnuListItem", "mnuMultimediaItem",
                                      "mnuTableItem", "mnuLinkGeneratorItem", "mnuOptionsItem"}));
-        RegisterCommand("mnuLinkGeneratorItem", [] {});
+        if (!HasCommand("mnuLinkGeneratorItem")) RegisterCommand("mnuLinkGeneratorItem", [] {});
         frame->PrepareMenu("mnuTools");
         QVERIFY(frame->action("mnuLinkGeneratorItem")->isEnabled());
-        QVERIFY(!frame->action("mnuListItem")->isEnabled());
+        QCOMPARE(frame->action("mnuListItem")->isEnabled(), HasCommand("mnuListItem"));
         // Printing is not built yet: a page with text leaves Print off, whatever set it.
         ed->SetText("<p>text</p>");
         frame->button("Print")->setEnabled(true);
