@@ -225,13 +225,15 @@ frmFrames::frmFrames(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(btnHelp);
 
     auto* main = new QVBoxLayout(this);
-    main->setSizeConstraint(QLayout::SetFixedSize);
     main->addWidget(fraLayout);
     main->addWidget(SSTabFrame, 1);
     main->addLayout(bottom);
 
     updatePictures();
     applyTabOrder(TabFrame1);
+    // One size whatever the page: the tallest page decides it (the wrapped instructions of
+    // the sizes page would otherwise resize the window with each page change).
+    setFixedSize(sizeHint());
 }
 
 void frmFrames::buildFrameTab(int k) {
@@ -450,8 +452,13 @@ void frmFrames::showEvent(QShowEvent* event) {
 
 void frmFrames::ChooseLayout(int index) {
     ShowHint("Select a frame layout.");
-    m_layout = char('a' + qBound(0, index, 3));
+    index = qBound(0, index, 3);
+    m_layout = char('a' + index);
     if (!optLayout[index]->isChecked()) optLayout[index]->setChecked(true);
+    // The layout options are one stop of the keyboard order: the chosen one; the arrow
+    // keys move between them.
+    for (int i = 0; i < 4; ++i)
+        optLayout[i]->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
     const bool h = FramesUsesHorizontal(m_layout), v = FramesUsesVertical(m_layout);
     SliderH->setEnabled(h);
     lblHorizontal->setEnabled(h);
@@ -474,6 +481,7 @@ void frmFrames::ChooseLayout(int index) {
     const int tab = SSTabFrame->currentIndex();
     if (tab == TabFrame1 || tab == TabFrame2) frame[tab].source->setFocus();
     if (tab == TabFrame3 && three) frame[2].source->setFocus();
+    applyTabOrder(tab);
     updatePictures();
 }
 
@@ -526,6 +534,25 @@ void frmFrames::applyTabOrder(int tab) {
     }
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
+    m_tabChain = chain;
+}
+
+bool frmFrames::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab go round the current page's order, skipping what is disabled.
+    QWidget* f = focusWidget();
+    qsizetype at = -1;
+    for (QWidget* w = f; w && w != this && at < 0; w = w->parentWidget())
+        at = m_tabChain.indexOf(w);
+    if (at < 0) return QDialog::focusNextPrevChild(next);
+    const qsizetype n = m_tabChain.size();
+    for (qsizetype step = 1; step < n; ++step) {
+        QWidget* w = m_tabChain[(at + (next ? step : n - step)) % n];
+        if (w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void frmFrames::updatePictures() {

@@ -75,6 +75,7 @@ class frmFrames : public QDialog {
     void showEvent(QShowEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildFrameTab(int k);
@@ -94,6 +95,7 @@ class frmFrames : public QDialog {
     bool m_opened = false;
     int m_helpTopic = 470;
     QList<QWidget*> m_frame3Controls; // enabled only in layouts C and D
+    QList<QWidget*> m_tabChain;       // the keyboard order of the current page
 };
 
 } // namespace tf

@@ -315,6 +315,59 @@ class TstFrmFrames : public QObject {
         QCOMPARE(d->lblVertCurrent->text(), "Frame 1: 20%   Frame 3: 80%");
     }
 
+    // Tab walks each page's controls, then the tab strip, the chosen layout, the buttons
+    // and the on-top box, and comes round to the start again.
+    void keyboardOrder_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("order");
+        const QStringList tail = {"qt_tabwidget_tabbar", "optLayout2", "btnOkay",
+                                  "btnCancel",           "btnHelp",    "chkOnTop"};
+        QTest::newRow("Frame 1") << int(frmFrames::TabFrame1)
+                                 << QStringList{"txtFrame1Source",       "btnBrowse1",
+                                                "txtFrame1Name",         "txtFrame1MarginWidth",
+                                                "txtFrame1MarginHeight", "txtFrame1FrameSpacing",
+                                                "cboFrame1FrameBorder",  "cboFrame1Scrolling",
+                                                "chkFrame1NoResize"} +
+                                        tail + QStringList{"txtFrame1Source"};
+        QTest::newRow("Frame 3") << int(frmFrames::TabFrame3)
+                                 << QStringList{"txtFrame3Src",      "btnBrowse3",
+                                                "txtFrame3Name",     "txtFrame3MaWidth",
+                                                "txtFrame3MaHeight", "txtFrame3Spacing",
+                                                "cboFrame3Border",   "cboFrame3Scrolling",
+                                                "chkFrame3NoResize"} +
+                                        tail + QStringList{"txtFrame3Src"};
+        QTest::newRow("No frames")
+            << int(frmFrames::TabNoFrames)
+            << QStringList{"txtNoFrames",         "btnOkay",    "btnCancel", "btnHelp",
+                           "qt_tabwidget_tabbar", "optLayout2", "chkOnTop",  "txtNoFrames"};
+        QTest::newRow("Dimensions")
+            << int(frmFrames::TabDimensions)
+            << QStringList{"SliderH", "chkPercent",          "SliderV",    "btnOkay",  "btnCancel",
+                           "btnHelp", "qt_tabwidget_tabbar", "optLayout2", "chkOnTop", "SliderH"};
+    }
+    void keyboardOrder() {
+        QFETCH(int, tab);
+        QFETCH(QStringList, order);
+        frmFrames* d = open();
+        QVERIFY(d);
+        QTest::mouseClick(d->optLayout[2], Qt::LeftButton);
+        clickTab(d, tab);
+        d->findChild<QWidget*>(order[0])->setFocus();
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            pressKey(Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, order);
+        // Back from the start reaches the on-top box; the arrow keys then choose layouts.
+        pressKey(Qt::Key_Backtab, 1);
+        QCOMPARE(QApplication::focusWidget(), d->chkOnTop);
+        d->optLayout[2]->setFocus();
+        pressKey(Qt::Key_Right);
+        QCOMPARE(d->Layout(), 'd');
+        QVERIFY(d->optLayout[3]->isChecked());
+    }
+
     void browseTakesTheFileNameOnly() {
         WriteSetting("Options", "DefaultDir", "/srv/site");
         frmFrames* d = open();
