@@ -368,6 +368,23 @@ class TstFrmFrames : public QObject {
         QVERIFY(d->optLayout[3]->isChecked());
     }
 
+    // F1 and the Help button open the topic of the page shown.
+    void helpFollowsThePage() {
+        QStringList opened;
+        SetHelpViewer([&](const QString& file) { opened << file.section('#', 1); });
+        frmFrames* d = open();
+        QVERIFY(d);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        clickTab(d, frmFrames::TabNoFrames);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        clickTab(d, frmFrames::TabDimensions);
+        QTest::mouseClick(d->btnHelp, Qt::LeftButton);
+        clickTab(d, frmFrames::TabFrame3);
+        QTest::mouseClick(d->btnHelp, Qt::LeftButton);
+        SetHelpViewer(nullptr);
+        QCOMPARE(opened, QStringList({"topic470", "topic480", "topic490", "topic470"}));
+    }
+
     void browseTakesTheFileNameOnly() {
         WriteSetting("Options", "DefaultDir", "/srv/site");
         frmFrames* d = open();

@@ -1,6 +1,7 @@
 // The Link tool on real widgets: selected text turned into a link, the address checks
 // and their questions, the caret, Esc, and the history file "links.tagf" (created,
 // shown, appended without duplicates, and never stopping the link when it fails).
+#include "core/commondialog.h"
 #include "core/engine/settingsstore.h"
 #include "editor/documents.h"
 #include "editor/txtfile.h"
@@ -189,15 +190,20 @@ class TstFrmLinks : public QObject {
         QCOMPARE(env->messages.size(), 4);
     }
 
-    void escDoesNotCancel() {
+    void escDoesNotCancelF1OpensHelp() {
+        QStringList help;
+        SetHelpViewer([&](const QString& file) { help << file.section('#', 1); });
         withLinkTool([&](frmLinks* d) {
             typeAddress(d, "a.htm");
+            QTest::keyClick(d->cboAddr->lineEdit(), Qt::Key_F1);
+            QCOMPARE(help, QStringList{"topic300"});
             QTest::keyClick(d->cboAddr->lineEdit(), Qt::Key_Escape);
             QTest::keyClick(d->txtDescr, Qt::Key_Escape);
             QVERIFY(d->isVisible());
             QTest::mouseClick(d->btnCancel, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
+        SetHelpViewer(nullptr);
         QVERIFY(ed->Text().isEmpty());
         QCOMPARE(history(), (Header1 + "\r\n" + Header2 + "\r\n").toUtf8()); // created on opening
     }
