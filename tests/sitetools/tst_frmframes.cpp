@@ -402,7 +402,9 @@ class TstFrmFrames : public QObject {
         QVERIFY(cd.Filter.endsWith("|Text Files|*.TXT|All Files|*.*"));
         QCOMPARE(d->frame[1].source->text(), "menu.html");
         QCOMPARE(d->focusWidget(), d->frame[1].source);
+        QVERIFY(d->isVisible());
         QVERIFY(d->chkOnTop->isChecked());
+        QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
 
         env->fileAnswers = {""}; // cancelled: the box keeps its text
         QTest::mouseClick(d->frame[1].browse, Qt::LeftButton);
