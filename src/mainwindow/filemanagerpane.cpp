@@ -1,5 +1,6 @@
 #include "mainwindow/filemanagerpane.h"
 
+#include "core/api.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/filepatterns.h"
 #include "core/engine/generic.h"
@@ -343,21 +344,23 @@ void FileManagerPane::OpenSelected() {
         RefreshFiles();
         return;
     }
-    const auto notAvailable = [] {
-        MsgBox("This tool is not available yet.", Msg::OKOnly | Msg::Information, "Note");
+    // Without the tool that takes the file, the desktop's own program for it.
+    const auto openElsewhere = [&o] {
+        if (!OpenWithDefaultHandler(o.path))
+            MsgBox(NoProgramText(o.path), Msg::OKOnly | Msg::Information, "Note");
     };
     switch (o.target) {
     case FileTarget::ImageTool:
-        if (!ImageTool().open) return notAvailable();
+        if (!ImageTool().open) return openElsewhere();
         ImageTool().open(o.toolText);
         break;
     case FileTarget::SoundTool:
-        if (!MultimediaTool().complete()) return notAvailable();
+        if (!MultimediaTool().complete()) return openElsewhere();
         MultimediaTool().show();
         MultimediaTool().setSound(o.toolText);
         break;
     case FileTarget::VideoTool:
-        if (!MultimediaTool().complete()) return notAvailable();
+        if (!MultimediaTool().complete()) return openElsewhere();
         MultimediaTool().show();
         // The video page empties the source boxes: the name goes in after it.
         MultimediaTool().choosePage(1);

@@ -1,8 +1,9 @@
 // How the file manager hands a picture, a sound or a video to the tool that takes it.
 // The image and multimedia tools register these steps when their module loads; the
 // file manager calls them in its order (for a video: show the tool, choose its video
-// page, which empties its source boxes, then put the name in). A step nobody has
-// registered is null: the file manager then says the tool is not available.
+// page, which empties its source boxes, then put the name in). While a tool has not
+// registered its steps, the file manager opens the file with the desktop's own program
+// for it (and says so when there is none).
 #pragma once
 
 #include <QString>

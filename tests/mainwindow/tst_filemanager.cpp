@@ -4,6 +4,7 @@
 // trash, an unreadable folder and a volume that is not ready.
 #include "editor/docfixture.h"
 
+#include "core/api.h"
 #include "core/engine/settingsstore.h"
 #include "mainwindow/filemanagerpane.h"
 #include "mainwindow/filetools.h"
@@ -136,6 +137,29 @@ class TstFileManager : public QObject {
         QCOMPARE(fx.env.messages.last().title, QString("File Not Found"));
         QVERIFY(!fx.listed().contains("style.css"));
         QCOMPARE(OpenDocumentCount, 1);
+    }
+
+    void withoutTheToolsTheDesktopOpensTheFile() {
+        FilesFixture fx;
+        SetImageToolHook({});
+        SetMultimediaToolHooks({});
+        QStringList opened;
+        bool handled = true;
+        SetOpenHandler([&](const QString& p) {
+            opened << p;
+            return handled;
+        });
+        fx.pane->ChooseCategory("All Files");
+        fx.enterOn("logo.gif");
+        fx.enterOn("clip.avi");
+        QCOMPARE(opened, QStringList({fx.path("site/logo.gif"), fx.path("site/clip.avi")}));
+        QVERIFY(fx.env.messages.isEmpty());
+        handled = false;
+        fx.enterOn("song.mid");
+        QCOMPARE(fx.env.lastMessage(),
+                 "No program is set up to open \"" + fx.path("site/song.mid") + "\".");
+        SetOpenHandler(nullptr);
+        QCOMPARE(OpenDocumentCount, 0);
     }
 
     void limitOfOpenDocuments() {

@@ -162,4 +162,8 @@ QString TrashFailedReason(const QString& reason) {
     return text;
 }
 
+QString NoProgramText(const QString& path) {
+    return "No program is set up to open \"" + path + "\".";
+}
+
 } // namespace tf

@@ -86,5 +86,7 @@ inline constexpr const char* FileNotFoundTitle = "File Not Found";
 QString TrashQuestionText(const QString& path);
 inline constexpr const char* TrashQuestionTitle = "Confirm File Delete";
 QString TrashFailedReason(const QString& reason);
+// A picture or media file when neither the tool nor a desktop program takes it.
+QString NoProgramText(const QString& path);
 
 } // namespace tf
