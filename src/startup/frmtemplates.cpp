@@ -72,7 +72,7 @@ frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
     ListViewTemplate->setResizeMode(QListView::Adjust);
     ListViewTemplate->setMovement(QListView::Static);
     ListViewTemplate->setIconSize(QSize(32, 32));
-    ListViewTemplate->setGridSize(QSize(92, 72));
+    ListViewTemplate->setGridSize(QSize(92, 80));
     ListViewTemplate->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewTemplate->setFixedSize(394, 205);
 
