@@ -65,12 +65,12 @@ void ShowOpenFailure(const QString& path, const QString& reason) {
            Msg::OKOnly | Msg::Exclamation, "Cannot Open File");
 }
 
-namespace {
-
-void showLimitMessage() {
+void ShowDocumentLimitMessage() {
     MsgBox("Please limit yourself to " + QString::number(MaxOpenDocuments) + " open documents.",
            Msg::OKOnly | Msg::Exclamation, "Too many open documents");
 }
+
+namespace {
 
 QMdiArea* documentArea() {
     FrameInterface* f = Frame();
@@ -308,7 +308,7 @@ frmTemplate* OpenFirstDocument() {
 frmTemplate* NewDocument() {
     if (OpenDocumentCount >= MaxOpenDocuments) {
         emit Documents()->LimitReached();
-        showLimitMessage();
+        ShowDocumentLimitMessage();
         return nullptr;
     }
     const int slot = FindFreeSlot();
@@ -322,7 +322,7 @@ frmTemplate* NewDocument() {
 
 bool OpenWithDialog() {
     if (OpenDocumentCount >= MaxOpenDocuments) {
-        showLimitMessage();
+        ShowDocumentLimitMessage();
         return false;
     }
     CommonDialog& dlg = CommonDialog1();
@@ -355,7 +355,7 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
     }
     // Every way of opening a file (recent files, dropped files, start-up) keeps the limit.
     if (OpenDocumentCount >= MaxOpenDocuments) {
-        showLimitMessage();
+        ShowDocumentLimitMessage();
         return nullptr;
     }
     LastFilePath = path;

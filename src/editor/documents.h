@@ -71,6 +71,10 @@ QString SaveAsDialog();
 // Writes the active document to path (rich: as rich text) and gives it that name.
 bool WriteDocument(const QString& path, bool rich);
 
+// "Please limit yourself to 50 open documents.": every command that opens a document
+// refuses with it when MaxOpenDocuments are open.
+void ShowDocumentLimitMessage();
+
 // The "Cannot Open File" message naming the file, its folder and the reason.
 void ShowOpenFailure(const QString& path, const QString& reason);
 

@@ -194,6 +194,14 @@ void CommandRules::noDocumentState() {
     ShowHint(QString());
 }
 
+void CommandRules::ShowDocumentMenus() {
+    for (const char* name : {cmd::mnuTools, cmd::mnuInsert, cmd::mnuTags, cmd::mnuWindow})
+        m_frame->action(name)->setVisible(true);
+    for (const char* name :
+         {cmd::mnuOptionsItem, cmd::mnuQuick, cmd::mnuPrintSetupItem, cmd::mnuCloseAllItem})
+        m_frame->action(name)->setEnabled(true);
+}
+
 void CommandRules::setTagManagerEnabled(bool on) {
     for (const char* name : {"TreeViewTags", "btnTreeHelp", "btnTreeAttr"})
         if (auto* w = m_frame->findChild<QWidget*>(name)) w->setEnabled(on);

@@ -39,6 +39,10 @@ class CommandRules : public QObject {
     void ApplyKeyboardState();
     // Copy or cut put text on the clipboard (fromMenu: also the two Paste items).
     void ClipboardFilled(bool fromMenu);
+    // A file is opened from the file manager while no document is open: the menus and
+    // items that work without a document come back (Tools, Insert, Tags, Window; Options,
+    // Quick, Print Setup, Close All).
+    void ShowDocumentMenus();
     // Before a toolbar's hint: the Paste button follows the clipboard (standard bar);
     // Copy follows a disabled Cut (main bar).
     void BeforeToolbarHint(const QString& toolbar);

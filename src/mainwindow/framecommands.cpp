@@ -5,7 +5,9 @@
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
+#include "core/engine/helptopics.h"
 #include "core/engine/settingsstore.h"
+#include "core/helptopic.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
@@ -318,12 +320,21 @@ CommandRegistrar regContents(cmd::mnuContentsItem, [] {
 CommandRegistrar regHtmlHelp(cmd::mnuHTMLHelpItem, [] { showHelp(helpPage("html.html")); });
 CommandRegistrar regHtmlHelpButton(btn::HTMLHelp, [] { showHelp(helpPage("html.html")); });
 CommandRegistrar regContext(cmd::mnuContextSensitiveItem, [] {
-    // The editor's help topic.
-    if (TxtFile* e = ActiveEditor()) {
+    // The help of the pane that has the keyboard, else the editor's.
+    QWidget* focus = QApplication::focusWidget();
+    const auto within = [focus](const char* name) {
+        QWidget* pane = frame()->findChild<QWidget*>(name);
+        return focus && pane && pane->isAncestorOf(focus);
+    };
+    if (within("FileManagerPane")) {
+        ShowHelpTopic(FileManagerTopic);
+    } else if (within("TagManagerPane")) {
+        ShowHelpTopic(TagManagerTopic);
+    } else if (TxtFile* e = ActiveEditor()) {
         e->setFocus();
-        showHelp(HelpFile + "#editor");
+        ShowHelpTopic(EditorTopic);
     } else {
-        showHelp(HelpFile);
+        ShowHelpTopic(ContentsTopic);
     }
 });
 
@@ -335,7 +346,12 @@ CommandRegistrar regColoring(cmd::mnuTagColoringOnItem, [] { coloringSwitch(); }
 
 CommandRegistrar regHide(cmd::mnuHideItem, [] { hideToolbarFromMenu(); });
 CommandRegistrar regChange(cmd::mnuChangeItem, [] { changeToolbarFromMenu(); });
-CommandRegistrar regBarHelp(cmd::mnuHelpToolbarItem, [] {});
+// "Standard toolbar help..." and the like: the main window's page, toolbars included.
+CommandRegistrar regBarHelp(cmd::mnuHelpToolbarItem, [] { ShowHelpTopic(MainWindowTopic); });
+// Items the menus keep hidden: they carry no action of their own ("Sa&ve All" under
+// File, "T&ags..." under Insert, whose keys F6 and F7 belong to the quick tags).
+CommandRegistrar regSaveAll(cmd::mnuSaveAllItem, [] {});
+CommandRegistrar regInsertTags(cmd::mnuTagsItem, [] {});
 
 } // namespace
 } // namespace tf

@@ -17,6 +17,7 @@
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/commandrules.h"
+#include "mainwindow/filemanagerpane.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
 #include "mainwindow/recentfiles.h"
@@ -431,7 +432,8 @@ QWidget* MDITagforge::createTagsTab() {
 }
 
 QWidget* MDITagforge::createFilesTab() {
-    return new QWidget;
+    m_fileManager = new FileManagerPane;
+    return m_fileManager;
 }
 
 void MDITagforge::buildLeftPane() {
@@ -443,9 +445,6 @@ void MDITagforge::buildLeftPane() {
     m_tabs->setObjectName("SSTabFileManager");
     m_tabs->addTab(createTagsTab(), "Tags");
     m_tabs->addTab(createFilesTab(), "Files");
-    // The file manager pane comes later: its tab is there, disabled, and says so.
-    m_tabs->setTabEnabled(1, false);
-    m_tabs->setTabToolTip(1, CommandRules::UnavailableText);
     m_leftPane->setWidget(m_tabs);
     m_leftPane->setMinimumWidth(150);
     addDockWidget(Qt::LeftDockWidgetArea, m_leftPane);

@@ -23,6 +23,7 @@ class QsciScintilla;
 namespace tf {
 
 class frmWallpaper;
+class FileManagerPane;
 class frmTemplate;
 class CommandRules;
 struct ActionDef;
@@ -100,6 +101,8 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     frmWallpaper* Wallpaper() const { return m_wallpaper; }
     QDockWidget* LeftPane() const { return m_leftPane; }
     QTabWidget* ManagerTabs() const { return m_tabs; }
+    // The "Files" tab.
+    FileManagerPane* FileManager() const { return m_fileManager; }
     bool Unloading() const { return m_unloading; }
 
   protected:
@@ -125,6 +128,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     frmWallpaper* m_wallpaper = nullptr;
     QDockWidget* m_leftPane = nullptr;
     QTabWidget* m_tabs = nullptr;
+    FileManagerPane* m_fileManager = nullptr;
     QLabel* m_panels[4] = {};
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;

@@ -3,12 +3,15 @@
 #include "core/engine/appglobals.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
+#include "core/frame.h"
 #include "core/startup.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
+#include "mainwindow/filemanagerpane.h"
 #include "mainwindow/mditagforge.h"
 #include "mainwindow/recentfiles.h"
+#include "startup/frmstartup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,7 +31,12 @@ const bool g_handOverRegistered =
 
 void InitializeMainWindow(MDITagforge* main) {
     const bool firstStart = SettingsStoreEmpty();
-    CheckDefaultFolder();
+    // The folder check; the file manager shows the folder it made current.
+    const auto checkFolder = [main] {
+        CheckDefaultFolder();
+        if (main && main->FileManager()) main->FileManager()->SetFolder(QDir::currentPath());
+    };
+    checkFolder();
     ApplyPendingSettings();
     if (main) main->setWindowState(main->windowState() | Qt::WindowMaximized);
 
@@ -44,7 +52,7 @@ void InitializeMainWindow(MDITagforge* main) {
         }
     }
 
-    CheckDefaultFolder();
+    checkFolder();
     LayOutLeftPane();
     RefreshRecentMenu();
     if (firstStart) WriteDefaultOptions();
@@ -60,7 +68,9 @@ void LoadMainWindow(MDITagforge* main) {
 }
 
 QString ShowStartupDialog() {
-    return QStringLiteral("New Blank");
+    frmStartup dialog(DialogParent());
+    dialog.exec();
+    return dialog.Choice();
 }
 
 void StartupDispatch() {

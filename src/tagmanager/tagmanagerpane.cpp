@@ -3,10 +3,11 @@
 #include "core/tagforgeapp.h"
 
 #include "core/bugs.h"
-#include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
+#include "core/engine/helptopics.h"
 #include "core/engine/settingsstore.h"
+#include "core/helptopic.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
@@ -216,18 +217,8 @@ TagManagerPane::TagManagerPane(QWidget* parent) : QWidget(parent) {
     connect(TreeViewTags, &TagTree::rightReleased, this,
             [this] { guarded("TreeViewTags_MouseUp", [this] { RightClickNode(); }); });
     connect(TreeViewTags, &QTreeWidget::itemClicked, this, [this] { ShowNodeHint(); });
-    connect(TreeViewTags, &TagTree::helpRequested, this, [] {
-        guarded("TreeViewTags_Help", [] {
-            // The Tag Manager's section of the help pages.
-            CommonDialog& dlg = CommonDialog1();
-            const bool cancelError = dlg.CancelError;
-            dlg.CancelError = false;
-            dlg.HelpFile = HelpFile + "#tagmanager";
-            dlg.HelpCommand = 9;
-            dlg.ShowHelp();
-            dlg.CancelError = cancelError;
-        });
-    });
+    connect(TreeViewTags, &TagTree::helpRequested, this,
+            [] { guarded("TreeViewTags_Help", [] { ShowHelpTopic(TagManagerTopic); }); });
     connect(btnTreeAttr, &QPushButton::clicked, this, [] {
         guarded("btnTreeAttr_Click", [] {
             if (TxtFile* ed = ActiveEditor()) {

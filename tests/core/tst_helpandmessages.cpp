@@ -2,6 +2,7 @@
 // message for a file that cannot be used.
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
+#include "core/engine/helptopics.h"
 #include "core/fileerror.h"
 #include "core/helptopic.h"
 #include "mainwindow/helpviewer.h"
@@ -39,7 +40,7 @@ class TstHelpAndMessages : public QObject {
     void topicOpensItsPageAndAnchor() {
         ShowHelpTopic(330);
         ShowHelpTopic(4242);
-        ShowHelpTopic(1); // no text yet
+        ShowHelpTopic(ContentsTopic);
         QCOMPARE(opened, QStringList({HelpFolder + QDir::separator() + "tools.html#topic330",
                                       HelpFile, HelpFile}));
     }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -41,8 +42,9 @@ class TstHelpTopics : public QObject {
 
     void theNumbersDialogsName() {
         // The tool dialogs' topics, each form page's and each tab's included.
-        for (int n : {10,  250, 300, 310, 320, 330, 350, 360, 370, 380, 390, 400,
-                      410, 420, 430, 440, 450, 460, 470, 480, 490, 510, 520, 530})
+        for (int n :
+             {1,   10,  250, 300, 310, 320, 330, 350, 360, 370, 380, 390, 400, 410, 420, 430,
+              440, 450, 460, 470, 480, 490, 510, 520, 530, 600, 610, 620, 630, 640, 650})
             QVERIFY2(HelpTopicTarget(n) != "index.html", qPrintable(QString::number(n)));
     }
 
@@ -50,7 +52,37 @@ class TstHelpTopics : public QObject {
         QCOMPARE(HelpTopicTarget(ContentsTopic), QString("index.html"));
         QCOMPARE(HelpTopicTarget(9999), QString("index.html"));
         QCOMPARE(HelpTopicTarget(-1), QString("index.html"));
-        QCOMPARE(HelpTopicTarget(1), QString("index.html")); // listed, no text yet
+    }
+
+    // Every link between the help pages lands on a page that exists, and on its anchor.
+    void everyLinkOfTheHelpPagesLands() {
+        const QDir dir(helpDir);
+        QHash<QString, QString> pages;
+        for (const QString& name : dir.entryList({"*.html"}, QDir::Files)) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            pages.insert(name, QString::fromUtf8(f.readAll()));
+        }
+        QVERIFY(pages.contains("index.html"));
+        static const QRegularExpression href("<a\\s[^>]*href=\"([^\"]+)\"");
+        int links = 0;
+        for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+            for (auto it = href.globalMatch(page.value()); it.hasNext();) {
+                const QString target = it.next().captured(1);
+                if (target.contains(':')) continue; // web and mail addresses
+                ++links;
+                const QString file =
+                    target.section('#', 0, 0).isEmpty() ? page.key() : target.section('#', 0, 0);
+                const QString anchor = target.section('#', 1);
+                const QString where = page.key() + " -> " + target;
+                QVERIFY2(pages.contains(file), qPrintable(where));
+                if (anchor.isEmpty()) continue;
+                const QRegularExpression name("(name|id)=\"" + QRegularExpression::escape(anchor) +
+                                              "\"");
+                QVERIFY2(pages.value(file).contains(name), qPrintable(where));
+            }
+        }
+        QVERIFY(links > 50);
     }
 
     void pathIsInTheHelpFolder() {

@@ -80,6 +80,35 @@ class TestMainWindow : public QObject {
         env.reset();
     }
 
+    // Every command is performed, except those of the tools built elsewhere (tables,
+    // lists, fonts, forms, links, frames, images, multimedia, the link generator, the
+    // browser views, printing and the options).
+    void onlyToolsBuiltElsewhereAreUnavailable() {
+        const QSet<QString> elsewhere = {cmd::mnuTableItem,
+                                         cmd::mnuListItem,
+                                         cmd::mnuFontItem,
+                                         cmd::mnuFormItem,
+                                         cmd::mnuLinkItem,
+                                         cmd::mnuFramesItem,
+                                         cmd::mnuImageItem,
+                                         cmd::mnuMultimediaItem,
+                                         cmd::mnuLinkGeneratorItem,
+                                         cmd::mnuInternalBrowserItem,
+                                         cmd::mnuExternalBrowserItem,
+                                         btn::View,
+                                         cmd::mnuOpenInBrowserItem,
+                                         cmd::mnuPrintItem,
+                                         cmd::mnuPrintSetupItem,
+                                         cmd::mnuOptionsItem};
+        QStringList missing;
+        for (const ActionDef& d : ActionTable()) {
+            if (d.kind != ActionDef::Item && d.kind != ActionDef::Button) continue;
+            if (HasCommand(d.name) || HasCommand(d.commandName())) continue;
+            if (!elsewhere.contains(d.commandName())) missing << d.name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
     void tableGivesEveryItemItsCaption() {
         // Buttons whose commands are not built yet: disabled, and their tool tip says so.
         QSet<QString> keys;

@@ -7,9 +7,12 @@
 #include "core/engine/settingsstore.h"
 #include "core/startup.h"
 #include "startup/frmsplash.h"
+#include "startup/frmstartup.h"
 #include "startup/startupsequence.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -17,6 +20,26 @@ using namespace tf;
 using tf::test::DocFixture;
 
 namespace {
+// Answers the start-up dialog when it shows: chooses with the given button and presses
+// Okay (or Cancel when choose is null).
+void answerStartupDialog(std::function<QAbstractButton*(frmStartup*)> choose) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, choose] {
+        auto* dlg = qobject_cast<frmStartup*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        poll->stop();
+        poll->deleteLater();
+        if (!choose) {
+            QTest::mouseClick(dlg->btnCancel, Qt::LeftButton);
+            return;
+        }
+        QTest::mouseClick(choose(dlg), Qt::LeftButton);
+        QTest::mouseClick(dlg->btnOkay, Qt::LeftButton);
+    });
+    poll->start();
+}
+
 // Start as the splash does: initialise, with the first editor holding the focus, and dispatch.
 void startUp(DocFixture& fx) {
     InitializeMainWindow(fx.main.get());
@@ -84,6 +107,7 @@ class TstStartup : public QObject {
             WriteSetting("Options", "StartupFile", fx.path("deleted.html"));
         else if (!file.isEmpty())
             WriteSetting("Options", "StartupFile", fx.writeFile("start.html", file.toUtf8()));
+        if (with == "0") answerStartupDialog([](frmStartup* d) { return d->optBlank; });
         startUp(fx);
         QVERIFY(StartupChoiceDone || with == "1");
         QCOMPARE(OpenDocumentCount, windows);

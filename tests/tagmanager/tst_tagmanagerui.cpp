@@ -111,27 +111,25 @@ class TstTagManagerUi : public QObject {
         QCOMPARE(first->Text(), "<a href=" + Q + "a.html" + Q + " name=" + Q + Q);
     }
 
-    // The Help button and F1 in the tree open the Tag Manager's section of the help pages.
+    // The Help button and F1 in the tree open the Tag Manager's page of the help.
     void helpOpensTheTagManagerSection() {
         const QString shipped = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/help");
-        QFile page(shipped + "/index.html");
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        QVERIFY(page.readAll().contains("<a name=\"tagmanager\">"));
-        const QString helpFile = HelpFile;
-        HelpFile = QFileInfo(page).absoluteFilePath();
+        QVERIFY(QFile::exists(shipped + "/tagmanager.html"));
+        const QString helpFolder = HelpFolder;
+        HelpFolder = QFileInfo(shipped).absoluteFilePath();
         SetCommonDialogHandler(nullptr); // the real help viewer
         QTest::mouseClick(pane->btnTreeHelp, Qt::LeftButton);
         HelpViewer* v = TheHelpViewer(false);
         QVERIFY(v);
         QVERIFY(v->isVisible());
-        QCOMPARE(v->browser()->source().fileName(), QString("index.html"));
-        QCOMPARE(v->browser()->source().fragment(), QString("tagmanager"));
-        QVERIFY(v->browser()->toPlainText().contains("Using the Tag Manager"));
+        QCOMPARE(v->browser()->source().fileName(), QString("tagmanager.html"));
+        QCOMPARE(v->browser()->source().fragment(), QString("topic640"));
+        QVERIFY(v->browser()->toPlainText().contains("Inserting tags"));
         v->browser()->setSource(QUrl());
         QTest::keyClick(pane->TreeViewTags, Qt::Key_F1);
-        QCOMPARE(v->browser()->source().fragment(), QString("tagmanager"));
+        QCOMPARE(v->browser()->source().fragment(), QString("topic640"));
         v->close();
-        HelpFile = helpFile;
+        HelpFolder = helpFolder;
     }
 
     void chooserSortsAndWritesTheChoice() {

@@ -8,7 +8,7 @@ namespace tf {
 
 const QList<HelpTopic>& HelpTopics() {
     static const QList<HelpTopic> topics = {
-        {1, "Run-time errors", ""},
+        {1, "Run-time errors", "index.html#topic1"},
         {10, "Typing in the editor", "index.html#editor"},
         {250, "Options", "options.html#topic250"},
         {300, "Link tool", "tools.html#topic300"},
@@ -33,6 +33,22 @@ const QList<HelpTopic>& HelpTopics() {
         {510, "Multimedia tool: sound", "tools.html#topic510"},
         {520, "Multimedia tool: video", "tools.html#topic520"},
         {530, "Multimedia tool: scripts", "tools.html#topic530"},
+        {540, "Image tool", "tools.html#topic540"},
+        {550, "Font tool", "tools.html#topic550"},
+        {560, "Link generator wizard", "tools.html#topic560"},
+        {570, "Script database", "tools.html#topic570"},
+        {580, "Special characters", "tagmanager.html#topic580"},
+        {590, "Find and replace", "index.html#topic590"},
+        {600, "Start-up dialog and tips", "startup.html#topic600"},
+        {610, "Samples and templates", "startup.html#topic610"},
+        {620, "About box and credits", "startup.html#topic620"},
+        {630, "File manager", "files.html#topic630"},
+        {640, "Tag Manager", "tagmanager.html#topic640"},
+        {650, "HTML tag reference", "tags.html#topic650"},
+        {660, "Viewing pages in a browser", "view.html#topic660"},
+        {670, "Opening web pages", "view.html#topic670"},
+        {680, "Printing", "options.html#topic680"},
+        {690, "The main window and its toolbars", "index.html#window"},
     };
     return topics;
 }

@@ -10,6 +10,15 @@ namespace tf {
 
 // The contents page (HelpFile, "index.html" in the help folder).
 inline constexpr int ContentsTopic = 0;
+// Topics of the program's own windows (the tool dialogs name theirs where they are made).
+inline constexpr int EditorTopic = 10;
+inline constexpr int StartupTopic = 600;
+inline constexpr int TemplatesTopic = 610;
+inline constexpr int AboutTopic = 620;
+inline constexpr int FileManagerTopic = 630;
+inline constexpr int TagManagerTopic = 640;
+inline constexpr int TagReferenceTopic = 650;
+inline constexpr int MainWindowTopic = 690;
 
 struct HelpTopic {
     int number;
