@@ -13,6 +13,7 @@
 #include "editor/txtfile.h"
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/filetools.h"
 #include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/imagetool.h"
 #include "tools/digitbox.h"
@@ -43,6 +44,9 @@ namespace tf {
 namespace {
 
 CommandRegistrar regImage(cmd::mnuImageItem, [] { ShowImageTool(); });
+// A picture opened from the file manager arrives with its details worked out.
+FileToolRegistrar regImageFromFiles(ImageToolHook{
+    [](const QString& path) { ShowImageTool(path); }});
 
 const char* const HintPointer = "tfHintPointer";
 const char* const HintFocus = "tfHintFocus";

@@ -13,6 +13,7 @@
 #include "editor/txtfile.h"
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/filetools.h"
 #include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/scriptindex.h"
 #include "sitetools/engine/scriptrules.h"
@@ -639,6 +640,21 @@ bool OpenMultimediaForFile(const QString& path) {
 
 namespace {
 CommandRegistrar registerMultimedia(cmd::mnuMultimediaItem, [] { ShowMultimediaTool(); });
+
+// The file manager's steps for a sound or a video: each finds the open tool (showing
+// it without blocking when there is none).
+FileToolRegistrar registerFileManagerSteps(MultimediaToolHooks{
+    [] { openTool(Qt::NonModal); },
+    [](int page) {
+        if (frmMultimedia* tool = openTool(Qt::NonModal))
+            tool->SSTabMultimedia->setCurrentIndex(page);
+    },
+    [](const QString& name) {
+        if (frmMultimedia* tool = openTool(Qt::NonModal)) tool->txtSound->setText(name);
+    },
+    [](const QString& name) {
+        if (frmMultimedia* tool = openTool(Qt::NonModal)) tool->txtVideo->setText(name);
+    }});
 } // namespace
 
 } // namespace tf

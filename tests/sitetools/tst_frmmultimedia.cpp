@@ -6,6 +6,7 @@
 #include "core/frame.h"
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/filetools.h"
 #include "sitetools/frmmultimedia.h"
 #include "sitetools/frmscriptdbase.h"
 #include "tools/digitbox.h"
@@ -298,6 +299,22 @@ class TstFrmMultimedia : public QObject {
         QCOMPARE(tools, 1);
         click(t->btnOk);
         QCOMPARE(doc(), QString("<embed src=\"tune.mid\">"));
+    }
+
+    // The file manager's steps for a video reach the real tool: shown without blocking,
+    // video page, then the name.
+    void fileManagerStepsReachTheTool() {
+        const MultimediaToolHooks& steps = MultimediaTool();
+        QVERIFY(steps.complete());
+        steps.show();
+        steps.choosePage(1);
+        steps.setVideo("clip.avi");
+        frmMultimedia* t = ToolWindow<frmMultimedia>::Current();
+        QVERIFY(t);
+        QCOMPARE(t->windowModality(), Qt::NonModal);
+        QCOMPARE(t->SSTabMultimedia->currentIndex(), 1);
+        QCOMPARE(t->txtVideo->text(), QString("clip.avi"));
+        QVERIFY(ImageTool().open); // the image tool has registered its step too
     }
 
     // Customize hides the tool, runs the database dialog and fills the list again.
