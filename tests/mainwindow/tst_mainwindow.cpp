@@ -82,10 +82,9 @@ class TestMainWindow : public QObject {
 
     void tableGivesEveryItemItsCaption() {
         // Buttons whose commands are not built yet: disabled, and their tool tip says so.
-        const QStringList notYet = {
-            "ToolbarStandard/Print", "ToolbarMain/View", "ToolbarMain/Link",   "ToolbarMain/Image",
-            "ToolbarMain/Table",     "ToolbarMain/Form", "ToolbarMain/Frames", "ToolbarMain/Font",
-            "ToolbarMain/List",      "ToolbarMain/Media"};
+        const QStringList notYet = {"ToolbarMain/Link", "ToolbarMain/Image",  "ToolbarMain/Table",
+                                    "ToolbarMain/Form", "ToolbarMain/Frames", "ToolbarMain/Font",
+                                    "ToolbarMain/List", "ToolbarMain/Media"};
         QSet<QString> keys;
         for (const ActionDef& d : ActionTable()) {
             if (d.kind == ActionDef::Item) {
@@ -232,13 +231,17 @@ class TestMainWindow : public QObject {
         ed->SetText("a < b");
         frame->PrepareMenu("mnuTags");
         QVERIFY(!frame->action("mnuColorTags")->isEnabled());
-        // A command nobody performs yet (every tool so far) is disabled and says so; once
-        // a command is there, the menu enables its item.
+        // A command nobody performs yet (every tool so far but Options) is disabled and
+        // says so; once a command is there, the menu enables its item.
         frame->PrepareMenu("mnuTools");
         QStringList tools;
         for (QAction* a : frame->menu("mnuTools")->actions()) {
             if (a->isSeparator()) continue;
             tools << a->objectName();
+            if (a->objectName() == QLatin1String("mnuOptionsItem")) {
+                QVERIFY(a->isEnabled());
+                continue;
+            }
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
             QCOMPARE(a->toolTip(), QString("Not available yet"));
         }
@@ -249,10 +252,12 @@ class TestMainWindow : public QObject {
         frame->PrepareMenu("mnuTools");
         QVERIFY(frame->action("mnuLinkGeneratorItem")->isEnabled());
         QVERIFY(!frame->action("mnuListItem")->isEnabled());
-        // Printing is not built yet: a page with text leaves Print off, whatever set it.
-        ed->SetText("<p>text</p>");
-        frame->button("Print")->setEnabled(true);
+        // Print follows whether the page holds text.
+        ed->SetText("");
         QVERIFY(!frame->button("Print")->isEnabled());
+        ed->SetText("<p>text</p>");
+        QVERIFY(frame->button("Print")->isEnabled());
+        QVERIFY(frame->action("mnuPrintPreviewItem")->isEnabled());
         // Two documents with a saved name: everything on.
         frmTemplate* w = ActiveDocumentWindow();
         w->SetCaption("page.html");
