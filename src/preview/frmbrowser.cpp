@@ -53,6 +53,7 @@ frmBrowser* frmBrowser::Open() {
             open->show();
             open->raise();
         }
+        open->setFocus();
         return open;
     }
     FrameInterface* frame = Frame();
@@ -73,11 +74,14 @@ frmBrowser* frmBrowser::Open() {
     AttachChildWindow(sub, {w->mnuBrowser, w->mnuWindow});
     sub->show();
     area->setActiveSubWindow(sub);
+    // The focus leaves the editor, or the area would make its window the active one again.
+    w->setFocus();
     return w;
 }
 
 frmBrowser::frmBrowser(QWidget* parent) : QWidget(parent) {
     setObjectName("frmBrowser");
+    setFocusPolicy(Qt::StrongFocus);
     g_browser = this;
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -196,6 +200,12 @@ void frmBrowser::fillWindowMenu() {
 
 void frmBrowser::Navigate(const QString& page) {
     brwWebBrowser->Load(pageUrl(page));
+    // Keys go to the page once there is one.
+    if (!focusProxy() && brwWebBrowser->HasView()) {
+        const bool focused = hasFocus();
+        setFocusProxy(brwWebBrowser->View());
+        if (focused) brwWebBrowser->View()->setFocus();
+    }
 }
 
 QUrl frmBrowser::Url() const {

@@ -47,8 +47,11 @@ QStringList listItems(QListWidget* list) {
     return out;
 }
 
+// Clicks where a user would: a check or radio box on its box, a button in its middle.
 void click(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
+    const bool box = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {},
+                      box ? QPoint(qMin(8, b->width() / 2), b->height() / 2) : QPoint());
 }
 
 } // namespace
@@ -104,9 +107,14 @@ class TstFrmOptions : public QObject {
         });
     }
 
+    // Opens the dialog as the command does, once a closed one is gone, and waits until
+    // it is the active window.
     frmOptions* open() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RunCommand(cmd::mnuOptionsItem);
-        return ToolWindow<frmOptions>::Current();
+        frmOptions* dlg = ToolWindow<frmOptions>::Current();
+        if (dlg && !QTest::qWaitForWindowActive(dlg)) return nullptr;
+        return dlg;
     }
 
   private Q_SLOTS:

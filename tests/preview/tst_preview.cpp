@@ -68,6 +68,18 @@ struct FakeNmcli {
     }
 };
 
+// The page's vertical scroll position as its script sees it (-1 without an answer).
+int scrollY(QWebEngineView* view) {
+    int y = -1;
+    bool answered = false;
+    view->page()->runJavaScript("window.scrollY", [&](const QVariant& v) {
+        y = v.toInt();
+        answered = true;
+    });
+    if (!QTest::qWaitFor([&] { return answered; }, 5000)) return -1;
+    return y;
+}
+
 } // namespace
 
 class TstPreview : public QObject {
@@ -174,6 +186,7 @@ class TstPreview : public QObject {
             WriteSetting("Options", "BeforeViewSave", bvs);
             frmTemplate* doc = NewDocument();
             doc->txtFile->SetText("<p>draft</p>");
+            const QString caption = doc->Caption();
             fx->env.messages.clear();
             opened.clear();
             ResetTempCopyCounter();
@@ -184,7 +197,7 @@ class TstPreview : public QObject {
             QCOMPARE(fx->env.messages.size(), 1);
             QCOMPARE(fx->env.messages[0].title, QString("Document Not Saved"));
             QCOMPARE(fx->env.messages[0].text,
-                     "The document '" + doc->Caption() +
+                     "The document '" + caption +
                          "' has not been saved. \r\nWould you like to save it now? "
                          "(Recommended)\r\n\r\nChoose Yes to save this document or No to view "
                          "it\r\nusing a temporary copy.");
@@ -225,11 +238,11 @@ class TstPreview : public QObject {
         QVERIFY(WebEngineStarted());
         const QString copy = QDir(TempFolder).filePath("temp1.htm");
         QVERIFY(QFile::exists(copy));
-        QCOMPARE(browser->Url(), QUrl::fromLocalFile(copy));
         // A child window of the document area, maximised, with full-screen editing on.
         QMdiSubWindow* sub = browser->SubWindow();
         QVERIFY(sub);
         QSignalSpy captions(sub, &QWidget::windowTitleChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->Url(), QUrl::fromLocalFile(copy), 60000);
         QVERIFY(fx->main->mdiArea()->subWindowList().contains(sub));
         QVERIFY(sub->isMaximized());
         QVERIFY(fx->main->FullScreenEdit());
@@ -310,14 +323,14 @@ class TstPreview : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(browser->Caption(), QString("One (browser)"), 60000);
         QWebEngineView* view = browser->brwWebBrowser->View();
         view->page()->runJavaScript("window.scrollTo(0, 1200);");
-        QTRY_VERIFY(view->page()->scrollPosition().y() > 1000);
-        const qreal y = view->page()->scrollPosition().y();
+        QTRY_VERIFY(scrollY(view) > 1000);
+        const int y = scrollY(view);
         QString text = doc->Text();
         text.replace("<title>One</title>", "<title>Two</title>");
         doc->txtFile->SetText(text);
         QVERIFY(doc->Save());
         QTRY_COMPARE_WITH_TIMEOUT(browser->Caption(), QString("Two (browser)"), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(view->page()->scrollPosition().y(), y, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(scrollY(view), y, 10000);
         doc->CloseWindow();
     }
 
