@@ -112,7 +112,8 @@ class MarginSpin : public QSpinBox {
         setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         lineEdit()->setReadOnly(true);
         lineEdit()->setStyleSheet("color: transparent; background: transparent;");
-        setFixedWidth(26);
+        setFrame(false);
+        setFixedWidth(18);
         setWrapping(false);
     }
 };

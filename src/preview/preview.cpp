@@ -80,7 +80,11 @@ void ViewInternal() {
     if (!ChooseFileToShow(file)) return;
     const BrowserLayout layout =
         BrowserLayoutFrom(ReadSetting(OptionsSection, "IntBrowserViewing", "FullScreen"));
-    if (LayoutUsesFullScreen(layout)) enterFullScreen();
+    if (LayoutUsesFullScreen(layout)) {
+        enterFullScreen();
+        // The document area grows as the bars go: tile in its new size.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     frmBrowser* browser = frmBrowser::Open();
     if (layout == BrowserLayout::TileHoriz)
         browser->TileHoriz();
