@@ -235,6 +235,9 @@ void PrintPreview() {
     } else {
         QPrintPreviewDialog preview(&printer, DialogParent());
         preview.setWindowTitle("Print Preview");
+        // Large enough to read a page.
+        if (QWidget* owner = DialogParent())
+            preview.resize(owner->width() * 4 / 5, owner->height() * 9 / 10);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, render);
         preview.exec();
     }
