@@ -257,7 +257,7 @@ QWidget* frmOptions::buildFilesTab() {
     cboExt->setObjectName("cboExt");
     for (const ExtensionCategory& c : ExtensionCategories())
         cboExt->addItem(c.name, c.key);
-    g2->addWidget(cboExt, 1, 0);
+    g2->addWidget(cboExt, 1, 0, Qt::AlignTop);
     g2->addWidget(new QLabel("Associated extension(s):", fraExt), 0, 1);
     ListExt = new QListWidget(fraExt);
     ListExt->setObjectName("ListExt");
@@ -271,6 +271,7 @@ QWidget* frmOptions::buildFilesTab() {
     extButtons->addWidget(btnDeleteExt);
     extButtons->addStretch();
     g2->addLayout(extButtons, 1, 2, 3, 1);
+    g2->setRowStretch(3, 1);
     lay->addWidget(fraExt, 1);
 
     connect(optWebTagforge, &QRadioButton::clicked, this, [this] {
