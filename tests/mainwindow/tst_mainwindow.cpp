@@ -82,9 +82,6 @@ class TestMainWindow : public QObject {
 
     void tableGivesEveryItemItsCaption() {
         // Buttons whose commands are not built yet: disabled, and their tool tip says so.
-        const QStringList notYet = {"ToolbarMain/Link", "ToolbarMain/Image",  "ToolbarMain/Table",
-                                    "ToolbarMain/Form", "ToolbarMain/Frames", "ToolbarMain/Font",
-                                    "ToolbarMain/List", "ToolbarMain/Media"};
         QSet<QString> keys;
         for (const ActionDef& d : ActionTable()) {
             if (d.kind == ActionDef::Item) {
@@ -98,7 +95,7 @@ class TestMainWindow : public QObject {
                 }
             } else if (d.kind == ActionDef::Button) {
                 QAction* b = frame->button(d.parent + '/' + d.name);
-                const bool performed = !notYet.contains(d.parent + '/' + d.name);
+                const bool performed = HasCommand(d.commandName());
                 if (!performed) QVERIFY(!b->isEnabled());
                 QCOMPARE(b->toolTip(), performed ? d.toolTip : QString("Not available yet"));
                 QVERIFY2(!d.toolTip.isEmpty(), qPrintable(d.name));
@@ -231,27 +228,33 @@ class TestMainWindow : public QObject {
         ed->SetText("a < b");
         frame->PrepareMenu("mnuTags");
         QVERIFY(!frame->action("mnuColorTags")->isEnabled());
-        // A command nobody performs yet (every tool so far but Options) is disabled and
-        // says so; once a command is there, the menu enables its item.
+        // A command nobody performs yet is disabled and says so; once a command is there,
+        // the menu enables its item.
         frame->PrepareMenu("mnuTools");
+        const QStringList built = {"mnuFontItem", "mnuListItem", "mnuTableItem"};
         QStringList tools;
         for (QAction* a : frame->menu("mnuTools")->actions()) {
             if (a->isSeparator()) continue;
-            tools << a->objectName();
-            if (a->objectName() == QLatin1String("mnuOptionsItem")) {
-                QVERIFY(a->isEnabled());
-                continue;
+            const QString name = a->objectName();
+            tools << name;
+            if (built.contains(name)) {
+                QVERIFY2(a->isEnabled(), qPrintable(name));
+                QVERIFY(a->toolTip() != "Not available yet");
+            } else if (!HasCommand(name)) {
+                QVERIFY2(!a->isEnabled(), qPrintable(name));
+                QCOMPARE(a->toolTip(), QString("Not available yet"));
             }
-            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-            QCOMPARE(a->toolTip(), QString("Not available yet"));
         }
         QCOMPARE(tools, QStringList({"mnuFontItem", "mnuFormItem", "mnuFramesItem", "mnuImageItem",
                                      "mnuLinkItem", "mnuListItem", "mnuMultimediaItem",
                                      "mnuTableItem", "mnuLinkGeneratorItem", "mnuOptionsItem"}));
-        RegisterCommand("mnuLinkGeneratorItem", [] {});
-        frame->PrepareMenu("mnuTools");
-        QVERIFY(frame->action("mnuLinkGeneratorItem")->isEnabled());
-        QVERIFY(!frame->action("mnuListItem")->isEnabled());
+        if (!HasCommand("mnuLinkGeneratorItem")) {
+            QVERIFY(!frame->action("mnuLinkGeneratorItem")->isEnabled());
+            RegisterCommand("mnuLinkGeneratorItem", [] {});
+            frame->PrepareMenu("mnuTools");
+            QVERIFY(frame->action("mnuLinkGeneratorItem")->isEnabled());
+        }
+        QVERIFY(frame->action("mnuOptionsItem")->isEnabled());
         // Print follows whether the page holds text.
         ed->SetText("");
         QVERIFY(!frame->button("Print")->isEnabled());
