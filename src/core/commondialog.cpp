@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -15,6 +16,7 @@
 namespace tf {
 namespace {
 CommonDialogHandler g_handler;
+FontChooser g_fontChooser;
 std::function<void(const QString&)> g_helpViewer;
 
 QColor toQColor(quint32 c) {
@@ -32,6 +34,9 @@ CommonDialog& CommonDialog1() {
 
 void SetCommonDialogHandler(CommonDialogHandler handler) {
     g_handler = std::move(handler);
+}
+void SetFontChooser(FontChooser chooser) {
+    g_fontChooser = std::move(chooser);
 }
 void SetHelpViewer(std::function<void(const QString&)> viewer) {
     g_helpViewer = std::move(viewer);
@@ -85,6 +90,9 @@ bool CommonDialog::ShowPrinter() {
 bool CommonDialog::ShowHelp() {
     return run(Kind::Help);
 }
+bool CommonDialog::ShowFolder() {
+    return run(Kind::Folder);
+}
 
 bool CommonDialog::run(Kind kind) {
     bool ok = false;
@@ -124,6 +132,10 @@ bool CommonDialog::run(Kind kind) {
             break;
         }
         case Kind::Font: {
+            if (g_fontChooser) {
+                ok = g_fontChooser(*this, parent);
+                break;
+            }
             QFont initial(FontName, int(FontSize));
             initial.setBold(FontBold);
             initial.setItalic(FontItalic);
@@ -141,11 +153,33 @@ bool CommonDialog::run(Kind kind) {
             printer->setCopyCount(Copies);
             printer->setPageOrientation(Orientation == 2 ? QPageLayout::Landscape
                                                          : QPageLayout::Portrait);
-            QPrintDialog dlg(printer, parent);
-            if (Flags & CdlFlags::PDSelection) dlg.setOption(QAbstractPrintDialog::PrintSelection);
-            if (dlg.exec() == QDialog::Accepted) {
+            if (Flags & CdlFlags::PDPrintSetup) {
+                QPageSetupDialog dlg(printer, parent);
+                ok = dlg.exec() == QDialog::Accepted;
+            } else {
+                QPrintDialog dlg(printer, parent);
+                if (Flags & CdlFlags::PDSelection) {
+                    dlg.setOption(QAbstractPrintDialog::PrintSelection);
+                    printer->setPrintRange(QPrinter::Selection);
+                } else {
+                    printer->setPrintRange(QPrinter::AllPages);
+                }
+                if (Flags & CdlFlags::PDNoPageNums)
+                    dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+                ok = dlg.exec() == QDialog::Accepted;
+                if (ok && printer->printRange() != QPrinter::Selection)
+                    Flags &= ~CdlFlags::PDSelection;
+            }
+            if (ok) {
                 Copies = printer->copyCount();
                 Orientation = printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+            }
+            break;
+        }
+        case Kind::Folder: {
+            const QString folder = QFileDialog::getExistingDirectory(parent, DialogTitle, InitDir);
+            if (!folder.isEmpty()) {
+                FileName = QDir::toNativeSeparators(folder);
                 ok = true;
             }
             break;
@@ -160,7 +194,7 @@ bool CommonDialog::run(Kind kind) {
         }
     }
     if (!ok) {
-        if (kind == Kind::Open || kind == Kind::Save) FileName.clear();
+        if (kind == Kind::Open || kind == Kind::Save || kind == Kind::Folder) FileName.clear();
         if (CancelError)
             throw Failure(Err::CancelError, FailureDescription(Err::CancelError), "CommonDialog");
     } else if ((kind == Kind::Open || kind == Kind::Save) && !DefaultExt.isEmpty() &&

@@ -34,7 +34,7 @@ enum : int {
 
 class CommonDialog {
   public:
-    enum class Kind { Open, Save, Color, Font, Printer, Help };
+    enum class Kind { Open, Save, Color, Font, Printer, Help, Folder };
 
     QString FileName;
     QString DialogTitle;
@@ -43,7 +43,7 @@ class CommonDialog {
     QString InitDir;
     int Flags = 0;
     bool CancelError = false;
-    quint32 Color = 0; // 0x00BBGGRR
+    quint32 Color = 0; // 0x00BBGGRR; also the font's colour of ShowFont with CFEffects
     QString FontName;
     double FontSize = 10;
     bool FontBold = false;
@@ -62,8 +62,13 @@ class CommonDialog {
     bool ShowFont();
     bool ShowPrinter();
     bool ShowHelp();
+    // A folder chooser titled DialogTitle starting at InitDir; the folder in FileName.
+    bool ShowFolder();
 
-    // The printer chosen by ShowPrinter.
+    // The printer chosen by ShowPrinter. With PDSelection in Flags the dialog opens with
+    // "Selection" chosen; afterwards Flags holds PDSelection exactly when the user left
+    // the range on the selection. With PDPrintSetup the printer set-up (paper,
+    // orientation) is shown instead of the print dialog.
     static QPrinter* Printer();
 
     // "A|x;y|B|z" -> Qt's "A (x y);;B (z)". "*.*" becomes "*" so it matches every file.
@@ -80,6 +85,11 @@ CommonDialog& CommonDialog1();
 // or cancel (false). Pass nullptr to use the real dialogs again.
 using CommonDialogHandler = std::function<bool(CommonDialog&, CommonDialog::Kind)>;
 void SetCommonDialogHandler(CommonDialogHandler handler);
+
+// The font chooser behind ShowFont (the options module registers its own, which also
+// offers the colour); without one Qt's font dialog is used. It answers true for OK.
+using FontChooser = std::function<bool(CommonDialog&, QWidget* parent)>;
+void SetFontChooser(FontChooser chooser);
 
 // Where ShowHelp sends a help file (the program's help viewer registers itself).
 void SetHelpViewer(std::function<void(const QString& file)> viewer);

@@ -86,6 +86,7 @@ QVector<ActionDef> buildTable() {
     t << S(cmd::mnuFile);
     t << I(cmd::mnuPrintItem, cmd::mnuFile, "&Print...", "Ctrl+P");
     t << I(cmd::mnuPrintSetupItem, cmd::mnuFile, "Print Setup...");
+    t << I(cmd::mnuPrintPreviewItem, cmd::mnuFile, "Print Pre&view...");
     t << S(cmd::mnuFile);
     t << I(cmd::mnuPropItem, cmd::mnuFile, "Propert&ies");
     t << S(cmd::mnuFile);

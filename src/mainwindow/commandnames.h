@@ -29,6 +29,7 @@ inline constexpr const char* mnuSaveAsItem = "mnuSaveAsItem";
 inline constexpr const char* mnuSaveAllItem = "mnuSaveAllItem";
 inline constexpr const char* mnuPrintItem = "mnuPrintItem";
 inline constexpr const char* mnuPrintSetupItem = "mnuPrintSetupItem";
+inline constexpr const char* mnuPrintPreviewItem = "mnuPrintPreviewItem";
 inline constexpr const char* mnuPropItem = "mnuPropItem";
 inline constexpr const char* mnuLaunchApp = "mnuLaunchApp";
 inline constexpr const char* mnuExitItem = "mnuExitItem";

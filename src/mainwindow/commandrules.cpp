@@ -180,9 +180,10 @@ void CommandRules::noDocumentState() {
     for (const char* name :
          {cmd::mnuInsert, cmd::mnuEdit, cmd::mnuWindow, cmd::mnuTags, cmd::mnuView, cmd::mnuTools})
         m_frame->action(name)->setVisible(false);
-    for (const char* name : {cmd::mnuCloseItem, cmd::mnuSaveItem, cmd::mnuSaveAsItem,
-                             cmd::mnuPrintItem, cmd::mnuPrintSetupItem, cmd::mnuPropItem,
-                             cmd::mnuCloseAllItem, cmd::mnuSaveAllItem, cmd::mnuQuick})
+    for (const char* name :
+         {cmd::mnuCloseItem, cmd::mnuSaveItem, cmd::mnuSaveAsItem, cmd::mnuPrintItem,
+          cmd::mnuPrintSetupItem, cmd::mnuPrintPreviewItem, cmd::mnuPropItem, cmd::mnuCloseAllItem,
+          cmd::mnuSaveAllItem, cmd::mnuQuick})
         m_frame->action(name)->setEnabled(false);
     m_frame->toolbar(bar::ToolbarTags)->hide();
     m_frame->toolbar(bar::ToolbarMain)->hide();
@@ -219,8 +220,8 @@ void CommandRules::contentRule(frmTemplate* w) {
     const bool on = hasText(w);
     for (const char* key : {btn::Print, btn::Find, btn::Save})
         m_frame->button(key)->setEnabled(on);
-    for (const char* name :
-         {cmd::mnuSaveAsItem, cmd::mnuPrintItem, cmd::mnuPrintSetupItem, cmd::mnuFindItem})
+    for (const char* name : {cmd::mnuSaveAsItem, cmd::mnuPrintItem, cmd::mnuPrintSetupItem,
+                             cmd::mnuPrintPreviewItem, cmd::mnuFindItem})
         m_frame->action(name)->setEnabled(on);
 }
 

@@ -24,7 +24,7 @@ bool OpenOnlineAddress(const QString& url) {
                                  "Would you like to connect now?",
                              Msg::YesNo | Msg::Question, "Connect to Internet?");
         if (r != Msg::Yes) return false;
-        // Connecting is the system's business here: look again after the user's answer.
+        ShowDialUpWindow();
     }
     if (!InternetReachable()) return false;
     return g_opener ? g_opener(url) : QDesktopServices::openUrl(QUrl(url));

@@ -283,10 +283,13 @@ class TestMainWindow : public QObject {
             frame->PrepareMenu("mnuTools");
             QVERIFY(frame->action("mnuLinkGeneratorItem")->isEnabled());
         }
-        // Printing is not built yet: a page with text leaves Print off, whatever set it.
-        ed->SetText("<p>text</p>");
-        frame->button("Print")->setEnabled(true);
+        QVERIFY(frame->action("mnuOptionsItem")->isEnabled());
+        // Print follows whether the page holds text.
+        ed->SetText("");
         QVERIFY(!frame->button("Print")->isEnabled());
+        ed->SetText("<p>text</p>");
+        QVERIFY(frame->button("Print")->isEnabled());
+        QVERIFY(frame->action("mnuPrintPreviewItem")->isEnabled());
         // Two documents with a saved name: everything on.
         frmTemplate* w = ActiveDocumentWindow();
         w->SetCaption("page.html");

@@ -1,0 +1,33 @@
+// frmDialup ("Internet Connection"): offered before an internet address is opened with
+// no connection active; starts one of the system's network connections.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+namespace tf {
+
+class frmDialup : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmDialup(QWidget* parent = nullptr);
+
+    QGroupBox* fraDialup = nullptr;
+    QComboBox* cboDialup = nullptr;
+    QPushButton* btnOkay = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    // How long starting a connection may take (tests shorten it).
+    static void SetTimeLimit(int ms);
+
+  private:
+    void Okay();
+};
+
+// Shows the window modally (one at a time).
+void ShowDialup();
+
+} // namespace tf

@@ -1,0 +1,144 @@
+#include "preview/preview.h"
+
+#include "core/api.h"
+#include "core/engine/generic.h"
+#include "core/engine/registry.h"
+#include "core/engine/settingsstore.h"
+#include "core/fileerror.h"
+#include "core/msgbox.h"
+#include "editor/documents.h"
+#include "editor/frmtemplate.h"
+#include "mainwindow/childwindowhost.h"
+#include "mainwindow/commandnames.h"
+#include "mainwindow/commandregistry.h"
+#include "preview/engine/browserlayout.h"
+#include "preview/engine/previewchoice.h"
+#include "preview/engine/tempcopy.h"
+#include "preview/frmbrowser.h"
+#include "preview/frmdialup.h"
+#include "preview/frmopenpage.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+namespace tf {
+namespace {
+
+PreviewAnswer ask(PreviewQuestion q, const QString& caption) {
+    if (q == PreviewQuestion::None) return PreviewAnswer::None;
+    const bool changed = q == PreviewQuestion::ChangesNotReflected;
+    const int r = MsgBox(changed ? ChangesNotReflectedText(caption) : DocumentNotSavedText(caption),
+                         Msg::YesNoCancel | Msg::Question,
+                         changed ? ChangesNotReflectedTitle : DocumentNotSavedTitle);
+    return r == Msg::Yes  ? PreviewAnswer::Yes
+           : r == Msg::No ? PreviewAnswer::No
+                          : PreviewAnswer::Cancel;
+}
+
+void enterFullScreen() {
+    if (!FullScreenEditOn()) ToggleFullScreenEdit();
+}
+
+} // namespace
+
+bool ChooseFileToShow(QString& file) {
+    QApplication::restoreOverrideCursor();
+    frmTemplate* doc = ActiveDocumentWindow();
+    if (!doc) return false;
+    PreviewState state;
+    state.saved = !doc->FullPath().isEmpty();
+    state.modified = doc->IsModified();
+    state.beforeViewSave = LenientInt(ReadSetting(OptionsSection, "BeforeViewSave", "0"));
+    const PreviewAnswer answer = ask(PreviewQuestionFor(state), doc->Caption());
+    switch (ChoosePreview(state, answer)) {
+    case PreviewStep::ShowFile:
+        file = doc->FullPath();
+        return true;
+    case PreviewStep::SaveAndShow:
+        doc->Save(false);
+        if (doc->FullPath().isEmpty()) break; // the save dialog was cancelled
+        file = doc->FullPath();
+        return true;
+    case PreviewStep::ShowTempCopy: {
+        const TempCopyResult copy = WriteTempCopy(doc->Text());
+        if (!copy.ok) {
+            ShowFileError(copy.path, FileAction::Write, copy.error);
+            break;
+        }
+        file = copy.path;
+        return true;
+    }
+    case PreviewStep::Cancel:
+        break;
+    }
+    doc->FocusEditor();
+    return false;
+}
+
+void ViewInternal() {
+    QString file;
+    if (!ChooseFileToShow(file)) return;
+    const BrowserLayout layout =
+        BrowserLayoutFrom(ReadSetting(OptionsSection, "IntBrowserViewing", "FullScreen"));
+    if (LayoutUsesFullScreen(layout)) {
+        enterFullScreen();
+        // The document area grows as the bars go: tile in its new size.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    frmBrowser* browser = frmBrowser::Open();
+    if (layout == BrowserLayout::TileHoriz)
+        browser->TileHoriz();
+    else if (layout == BrowserLayout::TileVert)
+        browser->TileVert();
+    else if (QMdiSubWindow* sub = browser->SubWindow())
+        sub->showMaximized();
+    browser->SetCaption(file);
+    browser->Navigate(file);
+    FitBackdrop();
+}
+
+void ViewExternal() {
+    QString file;
+    if (!ChooseFileToShow(file)) return;
+    OpenWithDefaultHandler(file);
+}
+
+void ShowPageInBrowser(const QString& page) {
+    enterFullScreen();
+    frmBrowser* browser = frmBrowser::Open();
+    if (QMdiSubWindow* sub = browser->SubWindow()) sub->showMaximized();
+    browser->SetCaption(page);
+    browser->Navigate(page);
+    FitBackdrop();
+}
+
+namespace {
+CommandRegistrar regInternal(cmd::mnuInternalBrowserItem, [] {
+    RunGuarded("MDITagforge.mnuInternalBrowserItem_Click", [] { ViewInternal(); });
+});
+CommandRegistrar regExternal(cmd::mnuExternalBrowserItem, [] {
+    RunGuarded("MDITagforge.mnuExternalBrowserItem_Click", [] { ViewExternal(); });
+});
+CommandRegistrar regViewButton(btn::View, [] {
+    RunGuarded("MDITagforge.ToolbarMain_ButtonClick", [] {
+        if (PreferredBrowser() == QLatin1String("internal"))
+            ViewInternal();
+        else
+            ViewExternal();
+    });
+});
+CommandRegistrar regOpenPage(cmd::mnuOpenInBrowserItem, [] {
+    RunGuarded("MDITagforge.mnuOpenInBrowserItem_Click", [] {
+        if (OpenDocumentCount >= MaxOpenDocuments) {
+            MsgBox("Please limit yourself to " + QString::number(MaxOpenDocuments) +
+                       " open documents.",
+                   Msg::OKOnly | Msg::Exclamation, "Too many open documents");
+            return;
+        }
+        ShowOpenPage();
+    });
+});
+const bool g_dialUpRegistered = (SetDialUpWindow([] { ShowDialup(); }), true);
+} // namespace
+
+} // namespace tf
