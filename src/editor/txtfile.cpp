@@ -244,6 +244,16 @@ void TxtFile::SetSelColor(quint32 color) {
     m_typingBytePos = SendScintilla(SCI_GETCURRENTPOS);
 }
 
+void TxtFile::SetAllTextColor(quint32 color) {
+    applyPendingStyle();
+    const int style = styleFor(color);
+    const long length = SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_STARTSTYLING, 0L, 0L);
+    SendScintilla(SCI_SETSTYLING, length, long(style));
+    m_typingStyle = style;
+    m_typingBytePos = length;
+}
+
 void TxtFile::SetRangeColor(int start, int length, quint32 color) {
     applyPendingStyle();
     if (length <= 0) return;
