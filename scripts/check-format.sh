@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every C++ file of src, tests and bench follows the project's style
+# Checks that every C++ file of src, tests, bench and fuzz follows the project's style
 # (.clang-format). Lists the files that differ and fails; changes nothing.
 # Reformat with: clang-format -i <file>...
 set -euo pipefail
@@ -8,7 +8,7 @@ if ! command -v clang-format >/dev/null; then
   echo "check-format: clang-format is not installed (scripts/install-deps.sh installs it)" >&2
   exit 1
 fi
-mapfile -d '' files < <(find src tests bench -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+mapfile -d '' files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 # One run over all files; every violation is reported as "file:line:col: error: ...".
 report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1) && status=0 || status=$?
 if [ "$status" -ne 0 ]; then

@@ -4,6 +4,7 @@
 
 #include "core/engine/registry.h"
 #include "core/tagforgeapp.h"
+#include "editor/docrecovery.h"
 
 int main(int argc, char* argv[]) {
     tf::TagforgeApplication app(argc, argv);
@@ -12,6 +13,10 @@ int main(int argc, char* argv[]) {
     tf::frmSplash splash;
     splash.Load();
     const int rc = app.exec();
+    if (tf::ClosingAfterError)
+        tf::AbandonDocumentRecovery();
+    else
+        tf::FinishDocumentRecovery();
     tf::ExitCleanUp();
     return rc;
 }

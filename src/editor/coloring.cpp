@@ -121,7 +121,7 @@ QString textFrom(TxtFile* ed, int start) {
     if (b <= a) return QString();
     QByteArray bytes(int(b - a + 1), '\0');
     ed->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, a, b, bytes.data());
-    return QString::fromUtf8(bytes.constData(), int(b - a));
+    return TextFromUtf8(QByteArrayView(bytes.constData(), b - a));
 }
 
 // ColorizeInserted and ColorizeSpan share everything but the pass, which runs on

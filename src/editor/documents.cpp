@@ -288,11 +288,10 @@ void SetUpEditor(TxtFile* editor, bool setTextColor) {
     if (!setTextColor) return;
     const quint32 color = look.textColor;
     editor->SetPlainColor(color);
-    editor->SetHideSelection(true);
-    editor->selectAll();
-    editor->SetSelColor(color);
+    // Without selecting the text: the caret never visits the end of the text, whose
+    // line may be megabytes long and take long to lay out.
+    editor->SetAllTextColor(color);
     editor->SetSelStart(0);
-    editor->SetHideSelection(false);
 }
 
 frmTemplate* OpenFirstDocument() {

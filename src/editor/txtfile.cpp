@@ -112,8 +112,11 @@ int TxtFile::ByteToChar(long byte) const {
     return int(lineChar + SendScintilla(SCI_COUNTCODEUNITS, lineByte, byte));
 }
 
+// QsciScintilla's own text() would drop a U+FEFF at the start.
 QString TxtFile::Text() const {
-    return text();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto* bytes = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return TextFromUtf8(QByteArrayView(bytes, length));
 }
 
 void TxtFile::SetText(const QString& t) {
@@ -155,7 +158,11 @@ void TxtFile::Select(int start, int length) {
 }
 
 QString TxtFile::SelText() const {
-    return selectedText();
+    const long a = SendScintilla(SCI_GETSELECTIONSTART);
+    const long b = SendScintilla(SCI_GETSELECTIONEND);
+    if (b <= a) return QString();
+    const auto* bytes = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, a, b - a));
+    return TextFromUtf8(QByteArrayView(bytes, b - a));
 }
 
 void TxtFile::SetSelText(const QString& t) {
@@ -235,6 +242,16 @@ void TxtFile::SetSelColor(quint32 color) {
     }
     m_typingStyle = style;
     m_typingBytePos = SendScintilla(SCI_GETCURRENTPOS);
+}
+
+void TxtFile::SetAllTextColor(quint32 color) {
+    applyPendingStyle();
+    const int style = styleFor(color);
+    const long length = SendScintilla(SCI_GETLENGTH);
+    SendScintilla(SCI_STARTSTYLING, 0L, 0L);
+    SendScintilla(SCI_SETSTYLING, length, long(style));
+    m_typingStyle = style;
+    m_typingBytePos = length;
 }
 
 void TxtFile::SetRangeColor(int start, int length, quint32 color) {

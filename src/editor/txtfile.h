@@ -48,6 +48,9 @@ class TxtFile : public QsciScintilla {
     quint32 SelColor() const;
     void SetSelColor(quint32 color);
 
+    // Colours the whole text and makes the colour the typing colour at the end of the
+    // text (as selecting all and setting SelColor would), without moving the caret.
+    void SetAllTextColor(quint32 color);
     // Colours a range without moving the caret or selection.
     void SetRangeColor(int start, int length, quint32 color);
     // Colours many ranges at once; the caret and selection stay. Spans in any order.

@@ -2,6 +2,7 @@
 
 #include "core/engine/appglobals.h"
 #include "core/startup.h"
+#include "editor/docrecovery.h"
 #include "editor/documents.h"
 #include "mainwindow/mditagforge.h"
 #include "startup/startupsequence.h"
@@ -52,6 +53,9 @@ void frmSplash::Load() {
     QCoreApplication::processEvents();
     m_main = std::make_unique<MDITagforge>();
     InitializeMainWindow(m_main.get());
+    // Modified documents are kept in recovery records from now on (the program runs on
+    // without them when the user's data folder cannot be written).
+    StartDocumentRecovery();
     LoadMainWindow(m_main.get());
     raise();
     Timer1->start(1400);
@@ -61,6 +65,9 @@ void frmSplash::TimerFired() {
     RunGuarded("frmSplash.Timer1_Timer", [this] {
         hide();
         Timer1->stop();
+        // Work left behind by a copy that did not end normally comes first; restored
+        // documents make the start-up choice moot (it never replaces open documents).
+        OfferRecovery();
         StartupDispatch();
         close();
     });

@@ -161,6 +161,17 @@ class TstColorEngine : public QObject {
         }
     }
 
+    // Every "<" of a long run waits for the same ">": one search serves them all (a
+    // search per "<" took time growing with the square of the run).
+    void longLessThanRunByString() {
+        const int n = 400000;
+        const QString text = QString(n, u'<') + u'>';
+        const ColorPassResult r = SpanColorSpans(text, 0, n, true, testColors());
+        QCOMPARE(r.spans.size(), n);
+        QCOMPARE(r.spans.first(), (TagSpan{0, n + 1, testColors().other}));
+        QCOMPARE(r.spans.last(), (TagSpan{n - 1, 2, testColors().other}));
+    }
+
     void byStringAndByCaretDifferOnNestedLessThan() {
         const QString text = "<a <b>";
         QCOMPARE(describe(text, InsertedColorSpans(text, 0, "x", false, testColors()).spans),

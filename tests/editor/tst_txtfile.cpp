@@ -153,6 +153,11 @@ class TstTxtFile : public QObject {
                                                 "caf\xC3\xA9\n");
         QTest::newRow("utf8") << QByteArray("caf\xC3\xA9");
         QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd");
+        // A U+FEFF after the byte order mark, or first in UTF-16 text, is a character of
+        // the text like any other.
+        QTest::newRow("utf8-bom, U+FEFF twice")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF<p>");
+        QTest::newRow("utf16, U+FEFF first") << QByteArray("\xFF\xFE\xFF\xFE<\0p\0>\0", 10);
     }
     void roundTripsFilesByteForByte() {
         QFETCH(QByteArray, bytes);
@@ -168,6 +173,9 @@ class TstTxtFile : public QObject {
         TxtFile ed;
         ed.SetText(d.text);
         ed.SetFormat(d.format);
+        QCOMPARE(ed.Text(), d.text);
+        ed.selectAll();
+        QCOMPARE(ed.SelText(), d.text);
         ed.SaveFile(path, TxtFile::PlainText);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);

@@ -1,5 +1,8 @@
 #include "core/engine/textcodec.h"
 
+#include <QStringDecoder>
+#include <utility>
+
 namespace tf {
 namespace {
 
@@ -85,6 +88,12 @@ QByteArray EncodeWindows1252(const QString& text) {
     return out;
 }
 
+QString TextFromUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 LineEndStyle DetectLineEnds(const QString& text) {
     bool crlf = false, lf = false, cr = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -141,17 +150,20 @@ DecodedText DecodeFileBytes(const QByteArray& bytes) {
         }
     } else if (bytes.startsWith("\xEF\xBB\xBF") && IsValidUtf8(bytes.mid(3))) {
         r.format.encoding = TextEncoding::Utf8Bom;
-        raw = QString::fromUtf8(bytes.mid(3));
+        raw = TextFromUtf8(QByteArrayView(bytes).sliced(3));
     } else if (IsValidUtf8(bytes)) {
         r.format.encoding = TextEncoding::Utf8;
-        raw = QString::fromUtf8(bytes);
+        raw = TextFromUtf8(bytes);
     } else {
         r.format.encoding = TextEncoding::Windows1252;
         raw = DecodeWindows1252(bytes);
     }
     r.format.lineEnds = DetectLineEnds(raw);
-    r.text =
-        r.format.lineEnds == LineEndStyle::Mixed ? raw : ConvertLineEnds(raw, LineEndStyle::CrLf);
+    // Text with CR LF line ends only (or none) is taken as it is, without a copy.
+    if (r.format.lineEnds == LineEndStyle::Mixed || r.format.lineEnds == LineEndStyle::CrLf)
+        r.text = std::move(raw);
+    else
+        r.text = ConvertLineEnds(raw, LineEndStyle::CrLf);
     return r;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace tf {
@@ -23,6 +24,9 @@ struct DecodedText {
 };
 
 bool IsValidUtf8(const QByteArray& bytes);
+// UTF-8 bytes as text, every character kept: unlike QString::fromUtf8, a leading
+// U+FEFF (the bytes EF BB BF) stays in the text.
+QString TextFromUtf8(QByteArrayView bytes);
 QString DecodeWindows1252(const QByteArray& bytes);
 // Characters that Windows-1252 cannot hold are written as HTML character references.
 QByteArray EncodeWindows1252(const QString& text);

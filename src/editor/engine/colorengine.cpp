@@ -206,11 +206,19 @@ bool TagColorPass::findByString(int* lt, int* gt) {
     const int len = int(m_text.size());
     const int a = m_tagStart < len ? int(m_text.indexOf(u'<', m_tagStart)) : -1;
     if (a < 0) return false;
-    const int b = int(m_text.indexOf(u'>', a + 1));
+    const int b = closeFrom(a + 1);
     if (b < 0) return false; // a "<" that no ">" closes: nothing to select
     *lt = a;
     *gt = b;
     return true;
+}
+
+// Several "<" may wait for the same ">" ("<<<<>"): one search serves them all.
+int TagColorPass::closeFrom(int from) {
+    if (m_gtFrom >= 0 && from >= m_gtFrom && (m_gtAt < 0 || from <= m_gtAt)) return m_gtAt;
+    m_gtFrom = from;
+    m_gtAt = int(m_text.indexOf(u'>', from));
+    return m_gtAt;
 }
 
 int TagColorPass::scriptEndFrom(int from) {

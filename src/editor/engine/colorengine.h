@@ -95,6 +95,7 @@ class TagColorPass {
     bool findByCaret(int* lt, int* gt);
     bool findByString(int* lt, int* gt);
     int scriptEndFrom(int from);
+    int closeFrom(int from);
 
     QString m_text; // shared, not copied
     TagColors m_colors;
@@ -113,6 +114,9 @@ class TagColorPass {
     // Cached "</script>" search: a search from `from` found `at` (-1: none to the end).
     int m_endFrom = -1;
     int m_endAt = -1;
+    // Cached ">" search (by string), in the same way.
+    int m_gtFrom = -1;
+    int m_gtAt = -1;
 };
 
 struct ColorPassResult {

@@ -1,0 +1,80 @@
+#include "editor/frmrecovery.h"
+
+#include "core/engine/appglobals.h"
+#include "core/frame.h"
+#include "core/msgbox.h"
+#include "editor/documents.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tf {
+
+frmRecovery::frmRecovery(const QList<RecoveryRecord>& records, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmRecovery");
+    setWindowTitle("Recover Documents");
+    auto* lay = new QVBoxLayout(this);
+    auto* lbl = new QLabel(QString(AppTitle) +
+                               " did not close normally. These documents had changes that were "
+                               "not saved:",
+                           this);
+    lbl->setObjectName("lblExplain");
+    lbl->setWordWrap(true);
+    lay->addWidget(lbl);
+
+    lstDocuments = new QTreeWidget(this);
+    lstDocuments->setObjectName("lstDocuments");
+    lstDocuments->setRootIsDecorated(false);
+    lstDocuments->setSelectionMode(QAbstractItemView::NoSelection);
+    lstDocuments->setHeaderLabels({"Name", "Path", "Time"});
+    const QLocale locale;
+    for (const RecoveryRecord& r : records) {
+        const QString name = r.path.isEmpty() ? r.caption : DocFileNameOf(r.path);
+        const QString path = r.path.isEmpty() ? QStringLiteral("(never saved)") : r.path;
+        auto* item = new QTreeWidgetItem(
+            lstDocuments,
+            {name, path, locale.toString(r.saved.toLocalTime(), QLocale::ShortFormat)});
+        item->setToolTip(1, path);
+    }
+    lstDocuments->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lay->addWidget(lstDocuments);
+
+    auto* buttons = new QDialogButtonBox(this);
+    cmdRestore = buttons->addButton("&Restore", QDialogButtonBox::AcceptRole);
+    cmdRestore->setObjectName("cmdRestore");
+    cmdRestore->setDefault(true);
+    cmdDiscard = buttons->addButton("&Discard", QDialogButtonBox::DestructiveRole);
+    cmdDiscard->setObjectName("cmdDiscard");
+    cmdLater = buttons->addButton("&Later", QDialogButtonBox::RejectRole);
+    cmdLater->setObjectName("cmdLater");
+    lay->addWidget(buttons);
+    connect(cmdRestore, &QPushButton::clicked, this, [this] { choose(RecoveryChoice::Restore); });
+    connect(cmdLater, &QPushButton::clicked, this, [this] { choose(RecoveryChoice::Later); });
+    connect(cmdDiscard, &QPushButton::clicked, this, [this] {
+        // Discarding cannot be undone: the user confirms it.
+        if (MsgBox("Discard the unsaved changes of these documents? They cannot be recovered "
+                   "afterwards.",
+                   Msg::YesNo | Msg::Exclamation | Msg::DefaultButton2,
+                   "Discard Recovered Documents") == Msg::Yes)
+            choose(RecoveryChoice::Discard);
+    });
+    resize(640, 320);
+}
+
+void frmRecovery::choose(RecoveryChoice choice) {
+    m_choice = choice;
+    done(choice == RecoveryChoice::Restore ? Accepted : Rejected);
+}
+
+RecoveryChoice AskRecoveryChoice(const QList<RecoveryRecord>& records) {
+    frmRecovery dlg(records, DialogParent());
+    dlg.exec();
+    return dlg.Choice();
+}
+
+} // namespace tf
