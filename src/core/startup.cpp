@@ -35,8 +35,7 @@ QString DefaultPageText() {
 
 void ExitCleanUp() {
     if (ClosingAfterError) return;
-    const QString tempPath = ProgramFolder + QDir::separator() + "temp";
-    QDir temp(tempPath);
+    QDir temp(TempFolder);
     if (!temp.exists()) return;
     for (const QString& name : temp.entryList(QDir::Files | QDir::Hidden | QDir::System))
         temp.remove(name);
@@ -48,9 +47,9 @@ void CheckDefaultFolder() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QString dir = DefaultDirValue();
         if (QFileInfo(dir).isDir() && QDir::setCurrent(dir)) return;
-        WriteSetting("Options", "DefaultDir", ProgramFolder);
+        WriteSetting("Options", "DefaultDir", DefaultDocumentFolder());
     }
-    QDir::setCurrent(ProgramFolder);
+    QDir::setCurrent(DefaultDocumentFolder());
 }
 
 } // namespace tf

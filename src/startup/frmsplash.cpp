@@ -1,6 +1,7 @@
 #include "startup/frmsplash.h"
 
 #include "core/engine/appglobals.h"
+#include "core/engine/programfiles.h"
 #include "core/startup.h"
 #include "editor/docrecovery.h"
 #include "editor/documents.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace tf {
@@ -43,7 +45,9 @@ frmSplash::~frmSplash() = default;
 void frmSplash::Load() {
     if (m_loaded) return;
     m_loaded = true;
-    InitProgramFolders(QCoreApplication::applicationDirPath());
+    InitProgramFolders(QCoreApplication::applicationDirPath(),
+                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EnsureUserScripts();
     lblCaption->setText(QString("XKR ") + AppTitle + " " + VersionText());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

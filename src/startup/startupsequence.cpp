@@ -24,6 +24,39 @@ void sendFrameToBack() {
     if (MDITagforge* m = MDITagforge::instance()) m->lower();
 }
 
+QStringList g_pendingFiles;
+bool g_dispatched = false;
+
+void openFiles(const QStringList& files) {
+    frmTemplate* first = ActiveDocumentWindow();
+    const bool replaceFirst = first && OpenDocumentCount == 1 && first->IsUntitled() &&
+                              !first->IsModified() && !StartupChoiceDone;
+    bool opened = false;
+    for (const QString& path : files) {
+        frmTemplate* already = nullptr;
+        for (int i = 0; i < SlotCount(); ++i) {
+            frmTemplate* w = DocumentWindow(i);
+            if (w && SamePath(w->FullPath(), path)) already = w;
+        }
+        if (already) {
+            already->BringToFront();
+            opened = true;
+        } else if (LoadIntoEditor(path)) {
+            opened = true;
+        }
+    }
+    // An untouched first page gives way to the files asked for.
+    if (replaceFirst && opened && OpenDocumentCount > 1 && !first->IsModified()) {
+        StartupChoiceDone = true;
+        first->CloseWindow();
+    }
+    if (MDITagforge* m = MDITagforge::instance()) {
+        if (m->isMinimized()) m->showNormal();
+        m->raise();
+        m->activateWindow();
+    }
+}
+
 // The first document carries the start-up choice out when it first gets the focus.
 const bool g_handOverRegistered =
     (frmTemplate::SetFocusHandOver([](frmTemplate* w) { StartupHandOver(w); }), true);
@@ -73,7 +106,27 @@ QString ShowStartupDialog() {
     return dialog.Choice();
 }
 
+void SetCommandLineFiles(const QStringList& files) {
+    g_pendingFiles = files;
+}
+
+void OpenFilesFromOutside(const QStringList& files) {
+    if (!g_dispatched) {
+        g_pendingFiles << files;
+        return;
+    }
+    openFiles(files);
+}
+
 void StartupDispatch() {
+    g_dispatched = true;
+    if (!g_pendingFiles.isEmpty()) {
+        // Files asked for take the place of the start-up dialog or file.
+        const QStringList files = std::exchange(g_pendingFiles, {});
+        openFiles(files);
+        StartupChoiceDone = true;
+        return;
+    }
     const int with = StartupWithValue();
     if (with == 0) {
         StartupChoice = ShowStartupDialog();

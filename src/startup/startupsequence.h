@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tf {
 
@@ -21,6 +22,13 @@ void StartupDispatch();
 // The start-up dialog: answers the choice made ("New Blank", "New Default", "Open",
 // a full path, or empty text when the dialog was cancelled).
 QString ShowStartupDialog();
+
+// Files named on the command line: they take the place of the start-up choice.
+void SetCommandLineFiles(const QStringList& files);
+// Files handed over by a later start (or the command line): each opens as a document
+// of its own (one already open comes to the front), and the window comes forward.
+// Before the start-up choice has run they wait for it.
+void OpenFilesFromOutside(const QStringList& files);
 
 // First-document hand-over, run when a document window gets the focus.
 void StartupHandOver(frmTemplate* window);

@@ -1,7 +1,10 @@
 // The program's data files found without regard to case, and the temp folder made on
 // first use.
 #include "core/engine/appglobals.h"
+#include "core/engine/generic.h"
 #include "core/engine/programfiles.h"
+#include "core/engine/registry.h"
+#include "tools/engine/linkhistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +76,62 @@ class TstProgramFiles : public QObject {
         QString error;
         QVERIFY(!EnsureTempFolder(&error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // An installed copy (marker beside the program) writes nothing into its folder: the
+    // temp folder, error log, link history and scripts move to the user's data folder;
+    // the shipped scripts are copied there once, and the user's edits are kept.
+    void installedCopyWritesIntoTheUserDataFolder() {
+        QTemporaryDir prog, user;
+        touch(prog.filePath(InstalledMarkerName));
+        QVERIFY(QDir(prog.path()).mkpath("scripts/sub"));
+        QFile index(prog.filePath("scripts/SCRIPT_INDEX.TAGF"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("shipped");
+        index.close();
+        touch(prog.filePath("scripts/sub/a.tgfs"));
+        const QString data = user.filePath("tagforge");
+        InitProgramFolders(prog.path(), data);
+
+        const QString sep = QDir::separator();
+        QCOMPARE(WritableFolder, QDir::toNativeSeparators(data));
+        QCOMPARE(TempFolder, WritableFolder + sep + "temp");
+        QCOMPARE(ErrorLogPath, WritableFolder + sep + "tagf_err.log");
+        QCOMPARE(LinkHistoryPath(), WritableFolder + sep + "links.tagf");
+        QCOMPARE(ScriptsFolder, WritableFolder + sep + "scripts");
+        QCOMPARE(HelpFolder, QDir::toNativeSeparators(prog.path()) + sep + "help");
+        QVERIFY(DefaultDocumentFolder() != ProgramFolder);
+
+        QVERIFY(EnsureUserScripts());
+        QFile copy(QDir(ScriptsFolder).filePath("SCRIPT_INDEX.TAGF"));
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QCOMPARE(copy.readAll(), QByteArray("shipped"));
+        QVERIFY(QFileInfo::exists(QDir(ScriptsFolder).filePath("sub/a.tgfs")));
+        copy.resize(0);
+        copy.write("edited");
+        copy.close();
+        QVERIFY(EnsureUserScripts()); // a second start keeps the user's database
+        QFile again(QDir(ScriptsFolder).filePath("SCRIPT_INDEX.TAGF"));
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("edited"));
+        QVERIFY(!QFileInfo::exists(ScriptsFolder + ".partial"));
+
+        QVERIFY(EnsureTempFolder());
+        QStringList inProgram =
+            QDir(prog.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        inProgram.sort();
+        QCOMPARE(inProgram, QStringList({"scripts", InstalledMarkerName}));
+    }
+
+    // A program folder that takes files keeps everything beside the program.
+    void writableProgramFolderKeepsItsFiles() {
+        QTemporaryDir prog, user;
+        InitProgramFolders(prog.path(), user.path());
+        QCOMPARE(WritableFolder, ProgramFolder);
+        QCOMPARE(LinkHistoryPath(), InAppFolder("links.tagf"));
+        QCOMPARE(DefaultDocumentFolder(), ProgramFolder);
+        QVERIFY(EnsureUserScripts());
+        QVERIFY(!QFileInfo::exists(user.filePath("scripts")));
     }
 };
 

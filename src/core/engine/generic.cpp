@@ -42,6 +42,14 @@ QString InAppFolder(const QString& name) {
     return folder + name;
 }
 
+QString InWritableFolder(const QString& name) {
+    if (WritableFolder.isEmpty() || WritableFolder == ProgramFolder) return InAppFolder(name);
+    const QString sep = QDir::separator();
+    QString folder = WritableFolder;
+    if (!folder.endsWith(sep) && !folder.endsWith('/')) folder += sep;
+    return folder + name;
+}
+
 bool FileExists(const QString& path) {
     if (path.isEmpty() || path.contains(QChar(0))) return false;
     const QFileInfo info(path);

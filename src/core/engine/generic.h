@@ -17,6 +17,8 @@ QString UrlFileNameOf(const QString& address);
 QString StripExtension(const QString& name);
 // ProgramFolder + separator (never doubled) + name.
 QString InAppFolder(const QString& name);
+// The same in WritableFolder (the program folder unless it takes no files).
+QString InWritableFolder(const QString& name);
 // True for an existing file (not a folder). A path that cannot be examined (such as
 // one holding a NUL character) answers false.
 bool FileExists(const QString& path);

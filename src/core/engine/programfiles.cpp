@@ -35,4 +35,49 @@ bool EnsureTempFolder(QString* error) {
     return true;
 }
 
+namespace {
+
+bool copyTree(const QString& from, const QString& to) {
+    const QDir source(from);
+    if (!QDir().mkpath(to)) return false;
+    for (const QFileInfo& e :
+         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(e.fileName());
+        if (e.isDir() && !e.isSymLink()) {
+            if (!copyTree(e.filePath(), target)) return false;
+        } else if (e.isFile() && !QFileInfo::exists(target)) {
+            if (!QFile::copy(e.filePath(), target)) return false;
+            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool EnsureUserScripts(QString* error) {
+    const QString shipped = QDir(ProgramFolder).filePath("scripts");
+    if (QDir::cleanPath(ScriptsFolder) == QDir::cleanPath(shipped)) return true;
+    if (QFileInfo(ScriptsFolder).isDir()) return true;
+    // Copied into a folder beside the target and renamed, so that an interrupted copy
+    // is never taken for the user's database.
+    const QString partial = ScriptsFolder + ".partial";
+    QDir(partial).removeRecursively();
+    if (QFileInfo(shipped).isDir() && !copyTree(shipped, partial)) {
+        QDir(partial).removeRecursively();
+        if (error) *error = QStringLiteral("The script database could not be copied.");
+        return false;
+    }
+    if (!QFileInfo(partial).isDir() && !QDir().mkpath(partial)) {
+        if (error) *error = QStringLiteral("The folder could not be created.");
+        return false;
+    }
+    if (!QDir().rename(partial, ScriptsFolder)) {
+        QDir(partial).removeRecursively();
+        if (error) *error = QStringLiteral("The folder could not be created.");
+        return false;
+    }
+    return true;
+}
+
 } // namespace tf

@@ -15,4 +15,10 @@ QString FindDataFile(const QString& folder, const QString& name);
 // when it cannot be made; error (when given) receives the reason.
 bool EnsureTempFolder(QString* error = nullptr);
 
+// When the writable files live apart from the program (an installed copy), gives the
+// user a copy of the shipped script database the first time: ScriptsFolder is filled
+// from the program's scripts folder unless it exists already. True when ScriptsFolder
+// is ready.
+bool EnsureUserScripts(QString* error = nullptr);
+
 } // namespace tf

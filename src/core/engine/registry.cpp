@@ -84,7 +84,7 @@ QList<OptionKey> OptionsKeyTable() {
         {"StartupWith", num(d.startupWith)},
         {"StartupFile", QString(), true},
         {"Default Template", "Use default"},
-        {"DefaultDir", ProgramFolder},
+        {"DefaultDir", DefaultDocumentFolder()},
         {"DefaultEmailAddr", DefaultEmailPlaceholder},
         {"ExtWebPages", d.webPagePatterns},
         {"ExtScripts", d.scriptPatterns},
@@ -238,7 +238,7 @@ QString PreferredBrowser() {
 }
 
 QString DefaultDirValue() {
-    return ReadSetting(OptionsSection, "DefaultDir", ProgramFolder);
+    return ReadSetting(OptionsSection, "DefaultDir", DefaultDocumentFolder());
 }
 
 QString DefaultEmailAddrValue() {

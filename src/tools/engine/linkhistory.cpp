@@ -68,7 +68,7 @@ QStringList LinkHistoryHeaderLines(LinkHistoryHeader variant) {
 }
 
 QString LinkHistoryPath() {
-    return InAppFolder(LinkHistoryFileName);
+    return InWritableFolder(LinkHistoryFileName);
 }
 
 QStringList ParseLinkHistory(const QString& text) {
