@@ -3,7 +3,7 @@
 # Packages already present are skipped, so a prepared machine runs no apt at all.
 set -euo pipefail
 PACKAGES=(
-  cmake g++ make ccache clang-format clang libclang-rt-dev
+  cmake g++ make ccache clang-format dpkg-dev clang libclang-rt-dev
   qt6-base-dev qt6-webengine-dev libqscintilla2-qt6-dev libgl-dev
   xvfb xauth xdotool imagemagick
 )
