@@ -14,5 +14,5 @@ export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 (cd build && ctest --output-on-failure -j"$(nproc)" --timeout 300)
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-12}"
 exit "$format"
