@@ -339,18 +339,23 @@ bool OpenWithDialog() {
     return LoadIntoEditor(name) != nullptr;
 }
 
-frmTemplate* LoadIntoEditor(const QString& givenPath) {
-    const QString path = nativeAbsolute(givenPath);
+frmTemplate* OpenDocumentWithPath(const QString& path) {
+    const QString wanted = nativeAbsolute(path);
     for (int i = 0; i < g_windows.size(); ++i) {
         frmTemplate* open = g_windows[i];
-        if (!open || g_slots[i].free) continue;
-        if (SamePath(open->FullPath(), path)) {
-            MsgBox("The file \"" + DocFileNameOf(path) + "\" in directory " + CrLf + "\"" +
-                       DocFolderOf(path) + "\" is already open.",
-                   Msg::OKOnly | Msg::Information, "Not Allowed");
-            focusActiveEditor();
-            return nullptr;
-        }
+        if (open && !g_slots[i].free && SamePath(open->FullPath(), wanted)) return open;
+    }
+    return nullptr;
+}
+
+frmTemplate* LoadIntoEditor(const QString& givenPath) {
+    const QString path = nativeAbsolute(givenPath);
+    if (OpenDocumentWithPath(path)) {
+        MsgBox("The file \"" + DocFileNameOf(path) + "\" in directory " + CrLf + "\"" +
+                   DocFolderOf(path) + "\" is already open.",
+               Msg::OKOnly | Msg::Information, "Not Allowed");
+        focusActiveEditor();
+        return nullptr;
     }
     // Every way of opening a file (recent files, dropped files, start-up) keeps the limit.
     if (OpenDocumentCount >= MaxOpenDocuments) {

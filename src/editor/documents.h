@@ -64,6 +64,8 @@ void DocumentWindowClosed(frmTemplate* w);
 frmTemplate* NewDocument();
 bool OpenWithDialog();
 frmTemplate* LoadIntoEditor(const QString& path);
+// The open document saved as path (null when none).
+frmTemplate* OpenDocumentWithPath(const QString& path);
 void NewFromTemplate(bool createNewWindow);
 // Saves the active document, asking for a name when it has none or SaveAsRequested is set.
 void SaveDocument();

@@ -368,30 +368,29 @@ void frmMultimedia::Customize() {
 // ---------------------------------------------------------------------------
 // Browsing
 
-void frmMultimedia::browseSound() {
+namespace {
+// Browse puts the chosen file's name (without its folder) into box.
+void browseInto(QLineEdit* box, const QString& defaultExt, const QString& filter,
+                const QString& title) {
     CommonDialog& dlg = CommonDialog1();
     dlg.CancelError = false;
     dlg.FileName.clear();
-    dlg.DefaultExt = ".html";
+    dlg.DefaultExt = defaultExt;
     dlg.Flags = 0;
-    dlg.Filter = SoundBrowseFilter(ExtSoundsValue());
+    dlg.Filter = filter;
     dlg.InitDir = DefaultDirValue();
-    dlg.DialogTitle = "Choose Sound";
-    if (dlg.ShowOpen() && !dlg.FileName.isEmpty()) txtSound->setText(FileNameOf(dlg.FileName));
-    txtSound->setFocus();
+    dlg.DialogTitle = title;
+    if (dlg.ShowOpen() && !dlg.FileName.isEmpty()) box->setText(FileNameOf(dlg.FileName));
+    box->setFocus();
+}
+} // namespace
+
+void frmMultimedia::browseSound() {
+    browseInto(txtSound, ".html", SoundBrowseFilter(ExtSoundsValue()), "Choose Sound");
 }
 
 void frmMultimedia::browseVideo() {
-    CommonDialog& dlg = CommonDialog1();
-    dlg.CancelError = false;
-    dlg.FileName.clear();
-    dlg.DefaultExt = ".mov";
-    dlg.Flags = 0;
-    dlg.Filter = VideoBrowseFilter(ExtVideosValue());
-    dlg.InitDir = DefaultDirValue();
-    dlg.DialogTitle = "Choose Video";
-    if (dlg.ShowOpen() && !dlg.FileName.isEmpty()) txtVideo->setText(FileNameOf(dlg.FileName));
-    txtVideo->setFocus();
+    browseInto(txtVideo, ".mov", VideoBrowseFilter(ExtVideosValue()), "Choose Video");
 }
 
 // ---------------------------------------------------------------------------

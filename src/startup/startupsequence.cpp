@@ -33,12 +33,7 @@ void openFiles(const QStringList& files) {
                               !first->IsModified() && !StartupChoiceDone;
     bool opened = false;
     for (const QString& path : files) {
-        frmTemplate* already = nullptr;
-        for (int i = 0; i < SlotCount(); ++i) {
-            frmTemplate* w = DocumentWindow(i);
-            if (w && SamePath(w->FullPath(), path)) already = w;
-        }
-        if (already) {
+        if (frmTemplate* already = OpenDocumentWithPath(path)) {
             already->BringToFront();
             opened = true;
         } else if (LoadIntoEditor(path)) {
