@@ -127,6 +127,34 @@ class TstStartup : public QObject {
         if (messages) QVERIFY(fx.env.lastMessage().contains("\"deleted.html\""));
     }
 
+    // Files named on the command line take the place of the start-up dialog and of the
+    // untouched first page; files handed over later open beside them, and a file already
+    // open only comes to the front (no "already open" message).
+    void filesFromOutside() {
+        DocFixture fx;
+        WriteSetting("Options", "StartupWith", "0"); // would show the start-up dialog
+        const QString a = fx.writeFile("a.html", "<p>a</p>");
+        const QString b = fx.writeFile("b.html", "<p>b</p>");
+        const QString c = fx.writeFile("c.html", "<p>c</p>");
+        SetCommandLineFiles({a, b});
+        startUp(fx);
+        QVERIFY(StartupChoiceDone);
+        QCOMPARE(OpenDocumentCount, 2);
+        QStringList captions;
+        for (int i = 1; i <= SlotCount(); ++i)
+            if (frmTemplate* w = DocumentWindow(i)) captions << w->Caption();
+        captions.sort();
+        QCOMPARE(captions, QStringList({"a.html", "b.html"}));
+
+        OpenFilesFromOutside({a, c});
+        QCOMPARE(OpenDocumentCount, 3);
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("c.html"));
+        OpenFilesFromOutside({a});
+        QCOMPARE(OpenDocumentCount, 3);
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("a.html"));
+        QCOMPARE(fx.env.messages.size(), 0);
+    }
+
     void firstDocumentFocusRunsTheHandOver() {
         DocFixture fx;
         InitializeMainWindow(fx.main.get());
