@@ -15,6 +15,12 @@ bool isAsciiLetter(QChar c) {
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
 }
 
+bool isNameChar(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
+           u == '_' || u == ':' || u == '.';
+}
+
 char16_t lowerAscii(char16_t u) {
     return u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
 }
@@ -38,7 +44,7 @@ bool tagNameAt(QStringView text, int at, QStringView name, bool closing) {
     }
     if (!startsWithWord(text, i, name)) return false;
     i += int(name.size());
-    return i >= text.size() || !IsTagNameChar(text[i]);
+    return i >= text.size() || !isNameChar(text[i]);
 }
 
 // The "<" of the nearest "<" + word (or "</" + word) whose "<" lies in [lo, from];
@@ -114,9 +120,7 @@ int outermostRawOpen(QStringView text, int at, int lo) {
 } // namespace
 
 bool IsTagNameChar(QChar c) {
-    const char16_t u = c.unicode();
-    return isAsciiLetter(c) || (u >= '0' && u <= '9') || u == '-' || u == '_' || u == ':' ||
-           u == '.';
+    return isNameChar(c);
 }
 
 bool IsVoidElement(QStringView name) {
@@ -132,8 +136,9 @@ bool IsVoidElement(QStringView name) {
 }
 
 bool IsRawTextElement(QStringView name) {
-    return name.compare(u"script", Qt::CaseInsensitive) == 0 ||
-           name.compare(u"style", Qt::CaseInsensitive) == 0;
+    static constexpr QStringView script = u"script", style = u"style";
+    return (name.size() == script.size() && startsWithWord(name, 0, script)) ||
+           (name.size() == style.size() && startsWithWord(name, 0, style));
 }
 
 MarkupTag TagAt(QStringView text, int lt) {
@@ -147,7 +152,7 @@ MarkupTag TagAt(QStringView text, int lt) {
     }
     if (i >= n || !isAsciiLetter(text[i])) return {};
     const int nameStart = i;
-    while (i < n && IsTagNameChar(text[i]))
+    while (i < n && isNameChar(text[i]))
         ++i;
     if (i < n && !(isBlank(text[i]) || text[i] == u'>' || text[i] == u'/' || text[i] == u'<'))
         return {};
@@ -334,6 +339,12 @@ MarkupTag BackwardTagScan::Previous() {
             continue;
         }
         if (!t.valid()) return {};
+        if (t.end > m_pos) {
+            // Read forward, its value runs over the tags already given (an unclosed
+            // quote): seen from behind, the ">" found ends it.
+            t.end = t.stop = gt + 1;
+            t.finished = true;
+        }
         m_pos = t.start;
         if (t.closing && IsRawTextElement(t.name)) m_rawText = t.name;
         return t;
