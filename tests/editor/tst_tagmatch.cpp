@@ -4,6 +4,7 @@
 // its partner with "{ }".
 #include "editor/engine/markupscan.h"
 #include "editor/engine/tagmatch.h"
+#include "support/engine/markuptext.h"
 
 #include <QtTest>
 
@@ -36,15 +37,6 @@ Marked parse(const QString& marked) {
             m.text += c;
     }
     return m;
-}
-
-// A page of about n characters of plain markup that holds no tag named "div".
-QString filler(int n) {
-    QString out;
-    out.reserve(n + 64);
-    while (out.size() < n)
-        out += "<p>Some text <b>bold</b> and <i>more</i>.</p>\r\n";
-    return out;
 }
 
 } // namespace
@@ -124,8 +116,8 @@ class TstTagMatch : public QObject {
 
     // The partner is looked for MatchScanLimit characters away at most.
     void partnerBeyondTheBoundIsNotFound() {
-        const QString near = filler(1000);
-        const QString far = filler(MatchScanLimit + 10);
+        const QString near = test::RepeatedMarkup(1000);
+        const QString far = test::RepeatedMarkup(MatchScanLimit + 10);
         TagMatch r = MatchTagAt("<div>" + near + "</div>", 2);
         QCOMPARE(r.kind, TagMatch::Paired);
         r = MatchTagAt("<div>" + far + "</div>", 2);

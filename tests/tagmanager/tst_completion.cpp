@@ -1,6 +1,7 @@
 // Completion while typing: what the caret stands in, the entries offered there, and
 // the text and caret after choosing one. Texts mark the caret with "^".
 #include "editor/engine/colornames.h"
+#include "support/engine/markuptext.h"
 #include "tagmanager/engine/completion.h"
 #include "tagmanager/engine/tagcatalogue.h"
 #include "tagmanager/engine/tagmanagerinsert.h"
@@ -20,14 +21,6 @@ struct Marked {
 
 Marked parse(const QString& marked) {
     return {QString(marked).remove(u'^'), int(marked.indexOf(u'^'))};
-}
-
-QString filler(int n) {
-    QString out;
-    out.reserve(n + 64);
-    while (out.size() < n)
-        out += "<p>Some text <b>bold</b> and <i>more</i>.</p>\r\n";
-    return out;
 }
 
 } // namespace
@@ -230,10 +223,10 @@ class TstCompletion : public QObject {
 
     // The open elements are looked for OpenElementScanLimit characters back at most.
     void openElementBeyondTheBound() {
-        const QString nearPage = "<div>" + filler(OpenElementScanLimit - 1000) + "</";
+        const QString nearPage = "<div>" + test::RepeatedMarkup(OpenElementScanLimit - 1000) + "</";
         CompletionContext c = CompletionContextAt(nearPage, int(nearPage.size()));
         QCOMPARE(c.open, QStringList{"div"});
-        const QString farPage = "<div>" + filler(OpenElementScanLimit + 1000) + "</";
+        const QString farPage = "<div>" + test::RepeatedMarkup(OpenElementScanLimit + 1000) + "</";
         c = CompletionContextAt(farPage, int(farPage.size()));
         QCOMPARE(c.kind, Kind::EndTag);
         QVERIFY(c.open.isEmpty());
