@@ -264,7 +264,7 @@ void TagManagerPane::DoubleClickNode() {
 
 void TagManagerPane::RightClickNode() {
     const int node = TagTree::NodeOf(TreeViewTags->currentItem());
-    if (node <= 0) return;
+    if (node <= 0 || CatalogueIsGroup(TagCatalogue()[node])) return; // the root or a group
     const bool upper = RefreshTagsUpperCase();
     if (TagCatalogue()[node].image == "leaf") {
         followActiveDocument();
@@ -287,7 +287,10 @@ void TagManagerPane::ShowNodeHint() {
     const int node = TagTree::NodeOf(item);
     if (node < 0) return;
     const QString& image = TagCatalogue()[node].image;
-    if (image == "leaf")
+    if (CatalogueIsGroup(TagCatalogue()[node]))
+        ShowHint(item->isExpanded() ? "Double-click to close this group."
+                                    : "Double-click to open this group.");
+    else if (image == "leaf")
         ShowHint("Double-click to insert attribute, right-click to finish tag.");
     else if (image == "cyl")
         ShowHint("Double-click or right-click to insert.");

@@ -1,5 +1,6 @@
 // The Tag Manager catalogue and the text each tree action writes.
 #include "editor/engine/colornames.h"
+#include "editor/engine/markupscan.h"
 #include "tagmanager/engine/tagcatalogue.h"
 #include "tagmanager/engine/tagmanagerinsert.h"
 
@@ -63,28 +64,93 @@ class TstTagManagerEngine : public QObject {
         const auto& cat = TagCatalogue();
         QCOMPARE(cat[0].key, QString("root"));
         QCOMPARE(cat[0].caption, QString("HTML Tags"));
-        int closed = 0, cyl = 0, leaves = 0, listed = 0, bare = 0;
-        QSet<QString> leafKeys;
+        struct Counts {
+            int closed = 0, cyl = 0, leaves = 0, listed = 0, bare = 0, groups = 0;
+        };
+        const auto count = [&](int from, int to) {
+            Counts c;
+            for (int i = from; i < to; ++i) {
+                const CatalogueNode& n = cat[i];
+                c.closed += n.image == "closed";
+                c.cyl += n.image == "cyl";
+                c.groups += CatalogueIsGroup(n);
+                if (n.image == "leaf") {
+                    ++c.leaves;
+                    c.listed += n.key.endsWith('*');
+                    c.bare += n.key.endsWith('|');
+                }
+            }
+            return c;
+        };
+        QSet<QString> leafKeys, tagKeys;
         for (int i = 1; i < cat.size(); ++i) {
             const CatalogueNode& n = cat[i];
             QVERIFY(n.parent >= 0 && n.parent < i);
-            if (n.image == "closed") ++closed;
-            if (n.image == "cyl") ++cyl;
             if (n.image == "leaf") {
-                ++leaves;
-                listed += n.key.endsWith('*');
-                bare += n.key.endsWith('|');
+                QVERIFY2(!leafKeys.contains(n.key), qPrintable(n.key));
                 leafKeys.insert(n.key);
-                QCOMPARE(cat[n.parent].image, QString("closed"));
+                const CatalogueNode& owner = cat[n.parent];
+                QVERIFY(owner.image == "closed" || CatalogueIsGroup(owner));
+            } else if (!n.key.isEmpty()) {
+                QVERIFY2(!tagKeys.contains(n.key), qPrintable(n.key));
+                tagKeys.insert(n.key);
             }
         }
-        QCOMPARE(int(cat.size()) - 1, 308);
-        QCOMPARE(closed, 42);
-        QCOMPARE(cyl, 39);
-        QCOMPARE(leaves, 227);
-        QCOMPARE(listed, 66);
-        QCOMPARE(bare, 9);
-        QCOMPARE(leafKeys.size(), 227);
+
+        // The classic catalogue comes first, unchanged.
+        const int html5 = 309;
+        const Counts classic = count(1, html5);
+        QCOMPARE(classic.closed, 42);
+        QCOMPARE(classic.cyl, 39);
+        QCOMPARE(classic.leaves, 227);
+        QCOMPARE(classic.listed, 66);
+        QCOMPARE(classic.bare, 9);
+        QCOMPARE(classic.groups, 0);
+
+        // Then the HTML5 group, the root's last child, holding every node after it.
+        QCOMPARE(cat[html5].caption, QString("HTML5"));
+        QCOMPARE(cat[html5].parent, 0);
+        QVERIFY(CatalogueIsGroup(cat[html5]));
+        for (int i = html5 + 1; i < cat.size(); ++i) {
+            int p = cat[i].parent;
+            while (p > html5)
+                p = cat[p].parent;
+            QCOMPARE(p, html5);
+        }
+        const Counts now = count(html5 + 1, int(cat.size()));
+        QCOMPARE(now.groups, 1); // "Global attributes"
+        QCOMPARE(now.closed, 23);
+        QCOMPARE(now.cyl, 19);
+        QCOMPARE(now.leaves, 126);
+        QCOMPARE(now.listed, 20);
+        QCOMPARE(now.bare, 23);
+    }
+
+    // The tags the catalogue writes without an end tag stand alone for the matching
+    // tag too.
+    void emptyElementsAreVoid() {
+        for (const CatalogueNode& n : TagCatalogue())
+            if (n.parent >= 0 && n.image != "leaf" && CatalogueIsEmptyElement(n))
+                QVERIFY2(IsVoidElement(CatalogueTagName(n)), qPrintable(n.caption));
+    }
+
+    void html5Group() {
+        const auto& cat = TagCatalogue();
+        const CatalogueNode& global = cat[find("Global attributes", "HTML5")];
+        QCOMPARE(global.key, QString("global"));
+        QVERIFY(CatalogueIsGroup(global));
+        const CatalogueNode& data = cat[find("data-*", "Global attributes")];
+        QCOMPARE(data.key, QString("global_data-"));
+        QVERIFY(CatalogueIsAttributeFamily(data));
+        QCOMPARE(CatalogueAttributeName(data), QString("data-"));
+        QCOMPARE(cat[find("aria-hidden", "Global attributes")].key, QString("global_aria-hidden*"));
+        QCOMPARE(cat[find("hidden", "Global attributes")].key, QString("global_hidden|"));
+        QCOMPARE(AttributeValueList("input5_type").size(), 22);
+        QVERIFY(AttributeValueList("input5_type").contains("datetime-local"));
+        QCOMPARE(AttributeValueList("video_preload"), (QStringList{"none", "metadata", "auto"}));
+        QCOMPARE(AttributeValueList("track_kind").first(), QString("subtitles"));
+        // The classic input keeps its own list.
+        QCOMPARE(AttributeValueList("input_type").last(), QString("textarea"));
     }
 
     void everyListLeafHasValues() {
@@ -158,6 +224,26 @@ class TstTagManagerEngine : public QObject {
                                 << "*pA "
                                 << "closed"
                                 << "a" << false;
+        QTest::newRow("HTML5 Input") << "Input"
+                                     << "HTML5"
+                                     << "*pInput/ "
+                                     << "closed"
+                                     << "input" << true;
+        QTest::newRow("Article") << "Article"
+                                 << "HTML5"
+                                 << ""
+                                 << "cyl"
+                                 << "article" << false;
+        QTest::newRow("Navigation") << "Navigation"
+                                    << "HTML5"
+                                    << "*nNav"
+                                    << "cyl"
+                                    << "nav" << false;
+        QTest::newRow("Source") << "Source"
+                                << "HTML5"
+                                << "pSource/"
+                                << "closed"
+                                << "source" << true;
     }
     void nodeRows() {
         QFETCH(QString, caption);
@@ -242,6 +328,33 @@ class TstTagManagerEngine : public QObject {
             "ab<a name=" + Q + Q + " href=" + Q + Q + "></a>",
             "ab<A NAME=" + Q + Q + " HREF=" + Q + Q + "></A>", 19);
         row("root writes nothing", "", {"R:HTML Tags"}, "", "", "", 0);
+
+        // The HTML5 group: its tags are written like every other; its groups write
+        // nothing; an attribute of every element joins the open tag or goes alone.
+        row("html5 tag", "", {"t:Article"}, "", "<article></article>", "<ARTICLE></ARTICLE>", 9);
+        row("html5 input tag only", "", {"R:Input/HTML5"}, "", "<input >", "<INPUT >", 8);
+        row("html5 list value", "", {"r:kind/Track"}, "captions",
+            "<track kind=" + Q + "captions" + Q + ">", "<TRACK KIND=" + Q + "captions" + Q + ">",
+            23);
+        row("html5 bare attribute", "", {"r:controls/Video"}, "", "<video controls></video>",
+            "<VIDEO CONTROLS></VIDEO>", 16);
+        row("groups write nothing", "", {"R:HTML5", "t:Global attributes", "d:HTML5"}, "", "", "",
+            0);
+        row("global attribute finishes the open tag", "",
+            {"d:src/Video", "r:hidden/Global attributes"}, "",
+            "<video src=" + Q + Q + " hidden></video>", "<VIDEO SRC=" + Q + Q + " HIDDEN></VIDEO>",
+            21);
+        row("global attribute joins the open tag", "", {"d:src/Source", "d:lang/Global attributes"},
+            "", "<source src=" + Q + Q + " lang=" + Q + Q,
+            "<SOURCE SRC=" + Q + Q + " LANG=" + Q + Q, 21);
+        row("global attribute alone", "<p[]>", {"d:lang/Global attributes"}, "",
+            "<p lang=" + Q + Q + ">", "<p LANG=" + Q + Q + ">", 9);
+        row("global attribute after a blank", "<p []>", {"d:lang/Global attributes"}, "",
+            "<p lang=" + Q + Q + ">", "<p LANG=" + Q + Q + ">", 9);
+        row("global attribute alone with a value", "<p[]>", {"r:dir/Global attributes"}, "rtl",
+            "<p dir=" + Q + "rtl" + Q + ">", "<p DIR=" + Q + "rtl" + Q + ">", 11);
+        row("family of attributes", "<div[]>", {"d:data-*/Global attributes"}, "", "<div data->",
+            "<div DATA->", 10);
     }
     void actions() {
         QFETCH(QString, before);

@@ -54,9 +54,11 @@ class TstTagManagerUi : public QObject {
         QTreeWidgetItem* root = tree->topLevelItem(0);
         QCOMPARE(root->text(0), QString("HTML Tags"));
         QVERIFY(root->isExpanded());
-        QCOMPARE(root->childCount(), 65); // top-level tags
+        QCOMPARE(root->childCount(), 65 + 1); // top-level tags and the HTML5 group
         for (int i = 0; i < root->childCount(); ++i)
             QVERIFY(!root->child(i)->isExpanded());
+        QCOMPARE(root->child(65)->text(0), QString("HTML5"));
+        QCOMPARE(root->child(65)->child(0)->text(0), QString("Global attributes"));
         QCOMPARE(root->child(3)->text(0), QString("Applet "));
         QCOMPARE(pane->btnTreeAttr->text(), QString("A"));
         QCOMPARE(pane->btnTreeAttr->toolTip(), QString("Next attribute"));
@@ -192,6 +194,48 @@ class TstTagManagerUi : public QObject {
                                  Q + "></body>");
     }
 
+    // The HTML5 group as a user meets it: a group that only opens and closes, its tags
+    // inserted like every other, value lists in the chooser, and attributes of every
+    // element written into a tag typed by hand.
+    void html5Group() {
+        TagTree* tree = pane->TreeViewTags;
+        QTreeWidgetItem* group = item("HTML5");
+        rightClick(group);
+        QCOMPARE(ed->Text(), QString());
+        QVERIFY(!pane->State().TreeTagOnly);
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(ed->Text(), QString());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(group).center());
+        QCOMPARE(frame->panelText(1), QString("Double-click to open this group."));
+
+        doubleClick(item("Article", "HTML5"));
+        QCOMPARE(ed->Text(), QString("<article></article>"));
+        QCOMPARE(ed->SelStart(), 9);
+
+        // By keyboard: select a tag and press Enter.
+        tree->setCurrentItem(item("Figure", "HTML5"));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(ed->Text(), QString("<article><figure></figure></article>"));
+
+        ed->SetText("");
+        QStringList shown;
+        pickInChooser("metadata", &shown);
+        rightClick(item("preload", "Video"));
+        QCOMPARE(shown, (QStringList{"auto", "metadata", "none"}));
+        QCOMPARE(ed->Text(), "<video preload=" + Q + "metadata" + Q + "></video>");
+        QCOMPARE(ed->SelStart(), 26);
+
+        ed->SetText("<p>text</p>");
+        ed->SetSelStart(2);
+        pickInChooser("rtl", &shown);
+        doubleClick(item("dir", "Global attributes"));
+        QCOMPARE(shown, (QStringList{"auto", "ltr", "rtl"}));
+        QCOMPARE(ed->Text(), "<p dir=" + Q + "rtl" + Q + ">text</p>");
+        QCOMPARE(pane->State().TreeAttrCount, 0);
+    }
+
     void hintsFollowTheNode() {
         TagTree* tree = pane->TreeViewTags;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
@@ -300,6 +344,20 @@ class TstTagManagerUi : public QObject {
             if (a->text() == caption) found = a;
         QVERIFY(found);
         found->trigger();
+    }
+    // Chooses a value in the chooser the next action opens, noting the values shown.
+    static void pickInChooser(const QString& value, QStringList* shown) {
+        shown->clear();
+        QTimer::singleShot(0, [value, shown] {
+            auto* dlg = qobject_cast<frmAttrValues*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            for (int i = 0; i < dlg->List1->count(); ++i)
+                *shown << dlg->List1->item(i)->text();
+            const auto found = dlg->List1->findItems(value, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            dlg->List1->setCurrentItem(found[0]);
+            QTest::keyClick(dlg->List1, Qt::Key_Return);
+        });
     }
     // Never leave a chooser open: a test that fails inside it must not block.
     static void closeLeftOverChooser() {

@@ -41,11 +41,11 @@ class TstTagReference : public QObject {
             anchors.insert(it.next().captured(1));
         int tags = 0;
         for (const CatalogueNode& n : TagCatalogue()) {
-            if (n.parent < 0 || n.image == "leaf") continue;
+            if (n.parent < 0 || n.image == "leaf" || CatalogueIsGroup(n)) continue;
             ++tags;
             QVERIFY2(!TagDescription(CatalogueTagName(n)).isEmpty(), qPrintable(n.caption));
         }
-        QCOMPARE(tags, 81);
+        QCOMPARE(tags, 81 + 42); // the classic tags and the HTML5 group's
         QCOMPARE(anchors.size(), tags);
         static const QRegularExpression link("href=\"#(tag-[^\"]+)\"");
         int links = 0;
@@ -57,6 +57,9 @@ class TstTagReference : public QObject {
         QVERIFY(page.contains("chosen from: <code>get</code>, <code>post</code>"));
         QVERIFY(page.contains("<code>&lt;br&gt;</code> (empty: no closing tag)"));
         QVERIFY(page.contains("in the tree under Form &gt; Select"));
+        QVERIFY(page.contains("in the tree under HTML5"));
+        QVERIFY(page.contains("id=\"global-attributes\""));
+        QVERIFY(page.contains("<b>data-*</b></td><td><code>data-</code></td>"));
     }
 };
 

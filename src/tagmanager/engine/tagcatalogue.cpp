@@ -97,6 +97,51 @@ const Row Rows[] = {
     {"Variable", "*nVar", "cyl", "", "", ""},
     {"Word break", "*nWbr", "cyl", "", "", ""},
     {"Xmp", "", "cyl", "", "", ""},
+    // Today's elements and the attributes every element takes.
+    {"HTML5", "html5", "smlBook", "", "", ""},
+    {"Global attributes", "global", "smlBook", "HTML5", "global_", "accesskey, aria-*, aria-describedby, aria-hidden*, aria-label, aria-labelledby, aria-live*, autofocus|, class, contenteditable*, data-*, dir*, draggable*, hidden|, id, inputmode*, lang, role*, spellcheck*, style, tabindex, title, translate*"},
+    {"Abbreviation", "*nAbbr", "cyl", "HTML5", "", ""},
+    {"Article", "", "cyl", "HTML5", "", ""},
+    {"Aside", "", "cyl", "HTML5", "", ""},
+    {"Audio", "pAudio", "closed", "HTML5", "audio_", "autoplay|, controls|, crossorigin*, loop|, muted|, preload*, src"},
+    {"Button", "pButton", "closed", "HTML5", "button_", "disabled|, form, formaction, formmethod*, name, type*, value"},
+    {"Canvas", "pCanvas", "closed", "HTML5", "canvas_", "height, width"},
+    {"Data list", "*nDatalist", "cyl", "HTML5", "", ""},
+    {"Deleted text", "*pDel", "closed", "HTML5", "del_", "cite, datetime"},
+    {"Description", "*nDd", "cyl", "HTML5", "", ""},
+    {"Details", "pDetails", "closed", "HTML5", "details_", "open|"},
+    {"Dialog", "pDialog", "closed", "HTML5", "dialog_", "open|"},
+    {"Embed", "pEmbed/", "closed", "HTML5", "embed_", "height, src, type, width"},
+    {"Field set", "*pFieldset", "closed", "HTML5", "fieldset_", "disabled|, form, name"},
+    {"Figure", "", "cyl", "HTML5", "", ""},
+    {"Figure caption", "*nFigcaption", "cyl", "HTML5", "", ""},
+    {"Footer", "", "cyl", "HTML5", "", ""},
+    {"Header", "", "cyl", "HTML5", "", ""},
+    {"Inline frame", "*pIframe", "closed", "HTML5", "iframe_", "allow, allowfullscreen|, height, loading*, name, referrerpolicy*, sandbox, src, srcdoc, width"},
+    {"Input", "*pInput/ ", "closed", "HTML5", "input5_", "accept, autocomplete*, checked|, disabled|, list, max, maxlength, min, minlength, multiple|, name, pattern, placeholder, readonly|, required|, size, step, type*, value"},
+    {"Inserted text", "*pIns", "closed", "HTML5", "ins_", "cite, datetime"},
+    {"Label", "pLabel", "closed", "HTML5", "label_", "for, form"},
+    {"Legend", "", "cyl", "HTML5", "", ""},
+    {"List item", "*pLi", "closed", "HTML5", "li_", "value"},
+    {"Main", "", "cyl", "HTML5", "", ""},
+    {"Mark", "", "cyl", "HTML5", "", ""},
+    {"Meter", "pMeter", "closed", "HTML5", "meter_", "high, low, max, min, optimum, value"},
+    {"Navigation", "*nNav", "cyl", "HTML5", "", ""},
+    {"Object", "pObject", "closed", "HTML5", "object_", "data, form, height, name, type, width"},
+    {"Option group", "*pOptgroup", "closed", "HTML5", "optgroup_", "disabled|, label"},
+    {"Output", "pOutput", "closed", "HTML5", "output_", "for, form, name"},
+    {"Picture", "", "cyl", "HTML5", "", ""},
+    {"Progress", "pProgress", "closed", "HTML5", "progress_", "max, value"},
+    {"Quotation", "*pQ", "closed", "HTML5", "q_", "cite"},
+    {"Section", "", "cyl", "HTML5", "", ""},
+    {"Source", "pSource/", "closed", "HTML5", "source_", "media, sizes, src, srcset, type"},
+    {"Strikethrough", "*nS", "cyl", "HTML5", "", ""},
+    {"Summary", "", "cyl", "HTML5", "", ""},
+    {"Template", "", "cyl", "HTML5", "", ""},
+    {"Term", "*nDt", "cyl", "HTML5", "", ""},
+    {"Time", "pTime", "closed", "HTML5", "time_", "datetime"},
+    {"Track", "pTrack/", "closed", "HTML5", "track_", "default|, kind*, label, src, srclang"},
+    {"Video", "pVideo", "closed", "HTML5", "video_", "autoplay|, controls|, crossorigin*, height, loop|, muted|, playsinline|, poster, preload*, src, width"},
 };
 // clang-format on
 
@@ -108,7 +153,8 @@ QVector<CatalogueNode> build() {
         const QString under = QString::fromLatin1(row.under);
         if (!under.isEmpty()) {
             for (int i = int(nodes.size()) - 1; i > 0; --i) {
-                if (nodes[i].image == "closed" && nodes[i].caption.trimmed() == under) {
+                if ((nodes[i].image == "closed" || nodes[i].image == "smlBook") &&
+                    nodes[i].caption.trimmed() == under) {
                     parent = i;
                     break;
                 }
@@ -121,6 +167,12 @@ QVector<CatalogueNode> build() {
         for (const QString& a : attrs.split(", ")) {
             QString caption = a;
             QString marker;
+            if (caption.endsWith("-*")) {
+                // A family of attributes ("data-*"): the key ends with the "-".
+                nodes.append(
+                    {caption, QString::fromLatin1(row.prefix) + caption.chopped(1), "leaf", tag});
+                continue;
+            }
             if (caption.endsWith('*') || caption.endsWith('|')) {
                 marker = caption.right(1);
                 caption.chop(1);
@@ -147,6 +199,18 @@ QString CatalogueTagName(const CatalogueNode& node) {
 
 bool CatalogueIsEmptyElement(const CatalogueNode& tagNode) {
     return tagNode.key.contains('/');
+}
+
+bool CatalogueIsGroup(const CatalogueNode& node) {
+    return node.image == "smlBook";
+}
+
+bool CatalogueIsAttributeFamily(const CatalogueNode& leaf) {
+    return leaf.image == "leaf" && leaf.key.endsWith('-');
+}
+
+QString CatalogueAttributeName(const CatalogueNode& leaf) {
+    return CatalogueIsAttributeFamily(leaf) ? leaf.caption.chopped(1) : leaf.caption;
 }
 
 } // namespace tf

@@ -1,5 +1,7 @@
 #include "tagmanager/engine/tagmanagerinsert.h"
 
+#include <QHash>
+
 namespace tf {
 namespace {
 
@@ -23,30 +25,94 @@ QString nameFromKey(const QString& key) {
 }
 
 struct LeafInfo {
-    QString caption; // C
+    QString caption; // C: the attribute written ("data-" for the family "data-*")
     QString key;     // K
     QString name;    // NAME: the parent's name (uncased, trimmed)
     QString value;   // V: '=""' or empty
     bool list = false;
-    bool empty = false; // the parent is an empty element
+    bool empty = false;  // the parent is an empty element
+    bool global = false; // an attribute of every element: its parent is a group
 };
 
 LeafInfo leafInfo(int node) {
     const auto& cat = TagCatalogue();
     const CatalogueNode& n = cat[node];
     LeafInfo info;
-    info.caption = n.caption;
+    info.caption = CatalogueAttributeName(n);
     info.key = n.key;
     QString pc, pk;
     if (n.parent >= 0) {
         pc = trimSpaces(cat[n.parent].caption);
         pk = trimSpaces(cat[n.parent].key);
+        info.global = CatalogueIsGroup(cat[n.parent]);
     }
     info.name = pk.startsWith('*') ? nameFromKey(pk) : pc;
-    info.value = n.key.contains('|') ? QString() : QStringLiteral("=\"\"");
+    const bool bare = n.key.contains('|') || CatalogueIsAttributeFamily(n);
+    info.value = bare ? QString() : QStringLiteral("=\"\"");
     info.list = QString(n.key).remove('|').endsWith('*');
     info.empty = pk.contains('/');
     return info;
+}
+
+// Writes an attribute (text: what goes before it, its name and V) and leaves the
+// caret between its quotes, after the value chosen for it when it has a list.
+void writeAttribute(const LeafInfo& leaf, const QString& text, TagEditTarget& target) {
+    target.insert(text);
+    if (!leaf.value.isEmpty()) target.setCaret(target.caret() - 1);
+    if (leaf.list) {
+        if (auto v = target.chooseValue(ValueListKey(leaf.key), leaf.caption)) target.insert(*v);
+        // After the value, before the closing quote.
+    }
+}
+
+// An attribute of every element with no tag being built goes alone to the caret, for
+// a tag the user typed: a blank before it unless one is there.
+void writeLoneAttribute(const LeafInfo& leaf, bool upperCase, TagEditTarget& target) {
+    const QChar before = target.charAt(target.caret() - 1);
+    const bool blank =
+        before.isNull() || before == ' ' || before == '\t' || before == '\r' || before == '\n';
+    writeAttribute(leaf, (blank ? "" : " ") + cased(leaf.caption, upperCase) + leaf.value, target);
+}
+
+// The value lists of the HTML5 group.
+const QHash<QString, QStringList>& html5Lists() {
+    static const QStringList trueFalse = {"true", "false"};
+    static const QStringList crossOrigin = {"anonymous", "use-credentials"};
+    static const QStringList preload = {"none", "metadata", "auto"};
+    static const QHash<QString, QStringList> lists = {
+        {"global_aria-hidden", trueFalse},
+        {"global_aria-live", {"off", "polite", "assertive"}},
+        {"global_contenteditable", trueFalse},
+        {"global_dir", {"ltr", "rtl", "auto"}},
+        {"global_draggable", trueFalse},
+        {"global_inputmode",
+         {"none", "text", "decimal", "numeric", "tel", "search", "email", "url"}},
+        {"global_role",
+         {"alert",        "banner", "button", "checkbox", "complementary", "contentinfo", "dialog",
+          "img",          "link",   "list",   "listitem", "main",          "navigation",  "none",
+          "presentation", "region", "search", "tab",      "tablist",       "tabpanel"}},
+        {"global_spellcheck", trueFalse},
+        {"global_translate", {"yes", "no"}},
+        {"audio_crossorigin", crossOrigin},
+        {"audio_preload", preload},
+        {"button_formmethod", {"get", "post", "dialog"}},
+        {"button_type", {"submit", "reset", "button"}},
+        {"iframe_loading", {"lazy", "eager"}},
+        {"iframe_referrerpolicy",
+         {"no-referrer", "no-referrer-when-downgrade", "origin", "origin-when-cross-origin",
+          "same-origin", "strict-origin", "strict-origin-when-cross-origin", "unsafe-url"}},
+        {"input5_autocomplete",
+         {"on", "off", "name", "email", "username", "current-password", "new-password", "tel",
+          "url", "street-address", "postal-code", "country-name", "bday", "one-time-code"}},
+        {"input5_type", {"button", "checkbox", "color", "date",   "datetime-local", "email",
+                         "file",   "hidden",   "image", "month",  "number",         "password",
+                         "radio",  "range",    "reset", "search", "submit",         "tel",
+                         "text",   "time",     "url",   "week"}},
+        {"track_kind", {"subtitles", "captions", "descriptions", "chapters", "metadata"}},
+        {"video_crossorigin", crossOrigin},
+        {"video_preload", preload},
+    };
+    return lists;
 }
 
 } // namespace
@@ -60,6 +126,7 @@ QString ValueListKey(const QString& leafKey) {
 
 QStringList AttributeValueList(const QString& k, bool* isColor) {
     if (isColor) *isColor = false;
+    if (const auto it = html5Lists().constFind(k); it != html5Lists().constEnd()) return *it;
     static const QStringList leftCenterRight = {"left", "center", "right"};
     if (k == "applet_align" || k == "img_align")
         return {"left",      "right",    "top",    "texttop",  "middle",
@@ -128,7 +195,7 @@ bool TagOnly(int node, bool upperCase, TagManagerState& state, TagEditTarget& ta
     const auto& cat = TagCatalogue();
     if (node <= 0 || node >= cat.size()) return false;
     const CatalogueNode& n = cat[node];
-    if (n.image == "leaf") return false;
+    if (n.image == "leaf" || CatalogueIsGroup(n)) return false;
     if (n.image != "cyl" && !state.TreeTagOnly) return false;
     const int s = target.caret();
     const QString w = trimSpaces(target.selectedText());
@@ -146,7 +213,8 @@ bool TagOnly(int node, bool upperCase, TagManagerState& state, TagEditTarget& ta
 
 void AddAttribute(int node, bool upperCase, TagManagerState& state, TagEditTarget& target) {
     const auto& cat = TagCatalogue();
-    if (node <= 0 || node >= cat.size() || cat[node].image == "cyl") return;
+    if (node <= 0 || node >= cat.size() || cat[node].image == "cyl" || CatalogueIsGroup(cat[node]))
+        return;
     if (state.TreeAttrCount > 0) {
         if (target.charAt(target.caret() - 1) == '"') target.setCaret(target.caret() + 1);
         if (target.charAt(target.caret()) == '"') target.setCaret(target.caret() + 1);
@@ -154,17 +222,15 @@ void AddAttribute(int node, bool upperCase, TagManagerState& state, TagEditTarge
     if (cat[node].image == "leaf") {
         const LeafInfo leaf = leafInfo(node);
         const QString attr = cased(leaf.caption, upperCase) + leaf.value;
-        if (state.TreeAttrCount++ == 0) {
+        if (leaf.global && state.TreeAttrCount == 0) {
+            writeLoneAttribute(leaf, upperCase, target);
+        } else if (state.TreeAttrCount++ == 0) {
             state.TreeTagStart = target.caret();
-            target.insert("<" + cased(leaf.name, upperCase) + " " + attr);
+            state.TreeTagName = leaf.name;
+            state.TreeTagEmpty = leaf.empty;
+            writeAttribute(leaf, "<" + cased(leaf.name, upperCase) + " " + attr, target);
         } else {
-            target.insert(" " + attr);
-        }
-        if (!leaf.value.isEmpty()) target.setCaret(target.caret() - 1);
-        if (leaf.list) {
-            if (auto v = target.chooseValue(ValueListKey(leaf.key), leaf.caption))
-                target.insert(*v);
-            // After the value, before the closing quote.
+            writeAttribute(leaf, " " + attr, target);
         }
     }
     state.TreeTagOnly = false;
@@ -173,8 +239,17 @@ void AddAttribute(int node, bool upperCase, TagManagerState& state, TagEditTarge
 void FinishTag(int node, bool upperCase, TagManagerState& state, TagEditTarget& target) {
     const auto& cat = TagCatalogue();
     if (node <= 0 || node >= cat.size() || cat[node].image != "leaf") return;
-    const LeafInfo leaf = leafInfo(node);
+    LeafInfo leaf = leafInfo(node);
     const int n0 = state.TreeAttrCount;
+    if (leaf.global) {
+        // No tag of its own: it finishes the tag being built, or goes alone.
+        if (n0 == 0) {
+            writeLoneAttribute(leaf, upperCase, target);
+            return;
+        }
+        leaf.name = state.TreeTagName;
+        leaf.empty = state.TreeTagEmpty;
+    }
     // Past the closing quote of the open attribute (an attribute without a value
     // has none to step over).
     if (n0 > 0 && target.charAt(target.caret()) == '"') target.setCaret(target.caret() + 1);

@@ -14,9 +14,11 @@ namespace tf {
 
 // State of the tag being built (initially all zero).
 struct TagManagerState {
-    int TreeTagStart = 0;     // where the open tag's "<" is
-    int TreeAttrCount = 0;    // attributes written into a tag whose ">" is not written yet
-    bool TreeTagOnly = false; // the next "tag only" request may write a tag that has attributes
+    int TreeTagStart = 0;      // where the open tag's "<" is
+    int TreeAttrCount = 0;     // attributes written into a tag whose ">" is not written yet
+    bool TreeTagOnly = false;  // the next "tag only" request may write a tag that has attributes
+    QString TreeTagName;       // the open tag's name (uncased), for an attribute of every element
+    bool TreeTagEmpty = false; // the open tag is an empty element
 };
 
 // What the steps need of the editor. Positions count characters from 0.
@@ -45,17 +47,19 @@ QString ValueListKey(const QString& leafKey);
 
 // Double-click on a "cyl" node, Enter, or right-click on a tag node: writes the tag
 // alone (an opening tag, the trimmed selection, a closing tag). Writes nothing
-// unless the node is a "cyl" node or TreeTagOnly is set; never for leaves or the
-// root. Answers whether it wrote.
+// unless the node is a "cyl" node or TreeTagOnly is set; never for leaves, groups or
+// the root. Answers whether it wrote.
 bool TagOnly(int node, bool upperCase, TagManagerState& state, TagEditTarget& target);
 
-// Double-click on any node but the root and "cyl" nodes: steps over the closing
-// quote of the attribute being typed; on a leaf, starts the tag or appends the
-// attribute, leaving the tag open.
+// Double-click on any node but the root, groups and "cyl" nodes: steps over the
+// closing quote of the attribute being typed; on a leaf, starts the tag or appends
+// the attribute, leaving the tag open. An attribute of every element (a leaf of a
+// group) starts no tag: with none open it is written alone at the caret.
 void AddAttribute(int node, bool upperCase, TagManagerState& state, TagEditTarget& target);
 
 // Right-click on a leaf: writes the attribute and the ">" (starting the tag first
-// when none is open) and the closing tag unless the element is empty.
+// when none is open) and the closing tag unless the element is empty. An attribute of
+// every element finishes the open tag, or with none open is written alone.
 void FinishTag(int node, bool upperCase, TagManagerState& state, TagEditTarget& target);
 
 } // namespace tf

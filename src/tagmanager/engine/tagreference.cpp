@@ -109,6 +109,59 @@ const QHash<QString, QString>& descriptions() {
         {"var", "A variable in mathematics or programming."},
         {"wbr", "A place where a long word may be broken if the line is full."},
         {"xmp", "Example text shown as typed. Obsolete: use &lt;pre&gt;."},
+        // The HTML5 group.
+        {"abbr", "An abbreviation or acronym; its title gives the full form."},
+        {"article", "A self-contained piece of the page, such as a post, a story or a comment, "
+                    "that makes sense on its own."},
+        {"aside", "Content aside from the main text: a sidebar, a pull quote, related links."},
+        {"audio", "Sound played in the page, from the address of src or from &lt;source&gt; "
+                  "elements inside it; controls shows the player's buttons."},
+        {"button", "A button, in a form or anywhere; by its type it sends the form, resets it or "
+                   "does nothing by itself."},
+        {"canvas", "A drawing surface that a script paints on."},
+        {"datalist", "Suggested values for a text field (&lt;input list=\"id\"&gt;), as "
+                     "&lt;option&gt; elements."},
+        {"del", "Text deleted from the document, usually shown struck through."},
+        {"details", "A box the user opens and closes; its &lt;summary&gt; is the part always "
+                    "shown."},
+        {"dialog", "A dialog box or window over the page; open shows it."},
+        {"dt", "A term in a definition list, followed by its &lt;dd&gt; descriptions."},
+        {"embed", "Content shown by a plug-in or the browser itself, such as a PDF file."},
+        {"fieldset", "A group of form fields drawn in a frame; its &lt;legend&gt; names it."},
+        {"figcaption", "The caption of a &lt;figure&gt;."},
+        {"figure", "An illustration, diagram, photo or code listing referred to from the text, "
+                   "with its &lt;figcaption&gt;."},
+        {"footer", "The footer of the page or of a section: author, copyright, related links."},
+        {"header", "The introduction of the page or of a section: logo, title, navigation."},
+        {"iframe", "Another page shown inside this one. Use it instead of frames."},
+        {"ins", "Text inserted into the document, usually shown underlined."},
+        {"label", "The caption of a form field; clicking it puts the focus in the field its "
+                  "for names."},
+        {"legend", "The caption of a &lt;fieldset&gt;."},
+        {"li", "An item of a list (&lt;ul&gt;, &lt;ol&gt; or &lt;menu&gt;)."},
+        {"main", "The main content of the page; one per page."},
+        {"mark", "Text marked or highlighted for reference, such as search hits."},
+        {"meter", "A measurement within a known range, such as disk usage, drawn as a gauge."},
+        {"nav", "A block of navigation links."},
+        {"object", "External content: an image, a page or content for a plug-in."},
+        {"optgroup", "A group of &lt;option&gt; choices in a &lt;select&gt; list, under its "
+                     "label."},
+        {"output", "The result of a calculation or of an action of the user."},
+        {"picture", "An image with alternative sources (&lt;source&gt;) for different screens "
+                    "or formats, and an &lt;img&gt; as its fallback."},
+        {"progress", "The progress of a task, drawn as a bar."},
+        {"q", "A short quotation inside a sentence; the browser adds the quotation marks."},
+        {"s", "Text that is no longer accurate or relevant, struck through."},
+        {"section", "A section of the page or of an article, usually with a heading."},
+        {"source", "One source of the media of an &lt;audio&gt;, &lt;video&gt; or "
+                   "&lt;picture&gt; element."},
+        {"summary", "The visible heading of a &lt;details&gt; box."},
+        {"template", "Markup kept for scripts to copy; the browser does not show it."},
+        {"time", "A date or time, with its machine-readable form in datetime."},
+        {"track", "Subtitles, captions or chapters for an &lt;audio&gt; or &lt;video&gt; "
+                  "element."},
+        {"video", "A video played in the page, from the address of src or from &lt;source&gt; "
+                  "elements inside it; controls shows the player's buttons."},
     };
     return d;
 }
@@ -141,7 +194,10 @@ QString attributeRow(const CatalogueNode& leaf) {
     const QString name = leaf.caption;
     QString written;
     QString values;
-    if (leaf.key.endsWith('|')) {
+    if (CatalogueIsAttributeFamily(leaf)) {
+        written = "<code>" + esc(CatalogueAttributeName(leaf)) + "</code>";
+        values = "the rest of the name is typed after it, then =\"\" and the value";
+    } else if (leaf.key.endsWith('|')) {
         written = "<code>" + esc(name) + "</code>";
         values = "none: the attribute stands alone";
     } else {
@@ -162,6 +218,39 @@ QString attributeRow(const CatalogueNode& leaf) {
     }
     return "<tr><td><b>" + esc(name) + "</b></td><td>" + written + "</td><td>" + values +
            "</td></tr>\n";
+}
+
+QString attributeTable(const QVector<CatalogueNode>& nodes, int owner) {
+    QString rows;
+    for (int j = owner + 1; j < nodes.size(); ++j)
+        if (nodes[j].parent == owner && nodes[j].image == "leaf") rows += attributeRow(nodes[j]);
+    if (rows.isEmpty()) return {};
+    return "<table border=\"1\" cellpadding=\"3\">\n"
+           "<tr><th>Attribute</th><th>Written as</th><th>Value</th></tr>\n" +
+           rows + "</table>\n";
+}
+
+// The heading and text of a group of the tree.
+QString groupSection(const QVector<CatalogueNode>& nodes, int index) {
+    const CatalogueNode& g = nodes[index];
+    QString out;
+    if (g.key == "global") {
+        out += "\n<h2><a name=\"global-attributes\" id=\"global-attributes\">Global "
+               "attributes</a></h2>\n";
+        out += "<p>In the tree under HTML5 &gt; Global attributes. Every element takes these "
+               "attributes. Double-clicked while the Tag Manager builds a tag, one joins that "
+               "tag, and a right-click finishes the tag with it; with no tag being built it is "
+               "written alone at the caret, for a tag typed by hand (put the caret after the "
+               "tag's name).</p>\n";
+    } else {
+        out += "\n<h2><a name=\"group-" + esc(g.key) + "\" id=\"group-" + esc(g.key) + "\">" +
+               esc(g.caption) + "</a></h2>\n";
+        out += "<p>The tags that follow are in the tree under " + esc(g.caption) +
+               ": today's elements that the classic tags above lack, written the same way. "
+               "Its first node, Global attributes, holds the attributes every element "
+               "takes.</p>\n";
+    }
+    return out + attributeTable(nodes, index);
 }
 
 } // namespace
@@ -190,7 +279,9 @@ QString BuildTagReference() {
             "Double-click a tag without attributes to insert it; double-click an attribute to "
             "start its tag with that attribute. Tags marked <i>empty</i> have no closing tag. "
             "Attributes chosen from a list offer their values in a small window; the others are "
-            "written with the caret between the quotes.</p>\n";
+            "written with the caret between the quotes. The group HTML5 at the end of the "
+            "tree holds today's elements and the <a href=\"#global-attributes\">global "
+            "attributes</a> every element takes.</p>\n";
 
     // The index: every tag by its caption.
     page += "<h2>Tags</h2>\n<p>";
@@ -204,6 +295,7 @@ QString BuildTagReference() {
 
     for (int i = 0; i < nodes.size(); ++i) {
         const CatalogueNode& n = nodes[i];
+        if (CatalogueIsGroup(n)) page += groupSection(nodes, i);
         if (!isTagNode(n)) continue;
         const QString name = CatalogueTagName(n);
         const bool empty = CatalogueIsEmptyElement(n);
@@ -217,14 +309,7 @@ QString BuildTagReference() {
         page += ".</p>\n";
         const QString description = TagDescription(name);
         if (!description.isEmpty()) page += "<p>" + description + "</p>\n";
-        QString rows;
-        for (int j = i + 1; j < nodes.size(); ++j)
-            if (nodes[j].parent == i && nodes[j].image == "leaf") rows += attributeRow(nodes[j]);
-        if (!rows.isEmpty()) {
-            page += "<table border=\"1\" cellpadding=\"3\">\n";
-            page += "<tr><th>Attribute</th><th>Written as</th><th>Value</th></tr>\n";
-            page += rows + "</table>\n";
-        }
+        page += attributeTable(nodes, i);
     }
     page += "</body>\n</html>\n";
     return page;
