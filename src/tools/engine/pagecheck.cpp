@@ -265,8 +265,9 @@ PageCheckResult CheckPage(const QString& text, const PageCheckOptions& options,
     TidyInputSource source;
     tidyInitSource(&source, &run, getByte, ungetByte, atEnd);
     tidyParseSource(doc, &source);
+    if (hooks.progress && !run.stopped) hooks.progress(1.0);
+    // The version checks cannot be stopped once they run: the last chance is here.
     if (!run.askCancelled()) {
-        if (hooks.progress) hooks.progress(1.0);
         if (!hasDoctype(doc))
             tidyOptSetValue(doc, TidyDoctype, info(options.assumedDoctype).option);
         tidyCleanAndRepair(doc);
