@@ -164,6 +164,57 @@ class TstPageCheck : public QObject {
         QVERIFY2(found, qPrintable(listed(r)));
     }
 
+    // Pages made of random pieces (line ends of every kind, tabs, control characters,
+    // accented letters, characters beyond the basic plane, unknown elements): every
+    // problem's line and column agree with its position, and each unknown element is
+    // found where the parser says it is.
+    void placesAgreeOnRandomPages() {
+        const QStringList pieces = {"\r\n",     "\n", "\r",         "\t",     "\x01",
+                                    "é",        "😀",  "<p>",        "</div>", "text ",
+                                    "<b>x</b>", " ",  QChar(0xFEFF)};
+        QRandomGenerator random(2024);
+        for (int round = 0; round < 300; ++round) {
+            QString text = random.bounded(2) ? Html5 : QString();
+            QStringList unknown;
+            for (int i = 0, n = int(random.bounded(5, 60)); i < n; ++i) {
+                if (random.bounded(8) == 0) {
+                    unknown << QString("x%1").arg(i);
+                    text += "<" + unknown.last() + ">";
+                } else {
+                    text += pieces[int(random.bounded(pieces.size()))];
+                }
+            }
+            const PageCheckResult r = CheckPage(text, PageCheckOptions{});
+            QStringList found;
+            for (const PageProblem& p : r.problems) {
+                QVERIFY(p.position >= 0 && p.position <= text.size());
+                int line = 1;
+                qsizetype lineStart = 0;
+                for (qsizetype i = 0; i < p.position; ++i)
+                    if (text[i] == u'\n' || (text[i] == u'\r' && text.mid(i + 1, 1) != "\n")) {
+                        ++line;
+                        lineStart = i + 1;
+                    }
+                const QString before = text.mid(lineStart, p.position - lineStart);
+                QCOMPARE(p.line, line);
+                QCOMPARE(p.column, int(before.toUcs4().size()) + 1);
+                if (p.message.endsWith("is not recognized!")) {
+                    const QString tag = p.message.section('>', 0, 0).mid(1);
+                    QVERIFY2(text.mid(p.position).startsWith("<" + tag + ">"),
+                             qPrintable(
+                                 QString("%1 at %2 in %3")
+                                     .arg(p.message)
+                                     .arg(p.position)
+                                     .arg(QString::fromLatin1(text.toUtf8().toPercentEncoding()))));
+                    found << tag;
+                }
+            }
+            found.sort();
+            unknown.sort();
+            QCOMPARE(found, unknown);
+        }
+    }
+
     void problemsComeInOrderOfPosition() {
         const QString text =
             Html5 + "<foo>\n<p><img src=\"a\"></p>\n<p id=\"a\"><p id=\"a\">" + End;
