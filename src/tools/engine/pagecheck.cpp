@@ -18,6 +18,7 @@
 // after parsing, when the parsed page turned out to have none; the version checks that
 // read it (obsolete elements and attributes) run in the clean-up pass that follows.
 // That pass is run for its messages only: its repaired document is thrown away.
+// The diagnostics pass is not run: it adds nothing but the summaries left out anyway.
 
 namespace tf {
 namespace {
