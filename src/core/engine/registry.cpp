@@ -257,4 +257,14 @@ QString StartupFileValue() {
     return ReadSetting(OptionsSection, "StartupFile");
 }
 
+bool CheckAfterSaveOn() {
+    return ReadSetting(OptionsSection, "CheckAfterSave", "0") == "1";
+}
+bool CheckShowWarningsOn() {
+    return ReadSetting(OptionsSection, "CheckShowWarnings", "1") == "1";
+}
+QString CheckDefaultDoctypeValue() {
+    return ReadSetting(OptionsSection, "CheckDefaultDoctype", "HTML5");
+}
+
 } // namespace tf

@@ -131,5 +131,10 @@ QString DefaultTemplateValue();
 // (a value that does not parse is 0).
 int StartupWithValue();
 QString StartupFileValue();
+// Page checking: CheckAfterSave "0"/"1" (off), CheckShowWarnings "0"/"1" (on),
+// CheckDefaultDoctype the name of the doctype assumed for a page without one ("HTML5").
+bool CheckAfterSaveOn();
+bool CheckShowWarningsOn();
+QString CheckDefaultDoctypeValue();
 
 } // namespace tf
