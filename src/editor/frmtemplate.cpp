@@ -85,6 +85,11 @@ frmTemplate::frmTemplate(int slot, QWidget* parent)
     connect(txtFile, &TxtFile::Changed, this,
             [this] { RunGuarded("frmTemplate.txtFile_Change", [this] { EditorChanged(); }); });
     connect(txtFile, &TxtFile::selectionChanged, this, &frmTemplate::SelectionChanged);
+    // The caret moved to another line, also where the program put it (a template or a
+    // restored document opening): the active document's line panel follows.
+    connect(txtFile, &TxtFile::cursorPositionChanged, this, [this](int line, int) {
+        if (line + 1 != m_line && ActiveDocument == Slot()) TheLine();
+    });
     connect(txtFile, &TxtFile::modificationChanged, this, [this] { ModifiedMayHaveChanged(); });
     Load();
 }

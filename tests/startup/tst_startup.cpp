@@ -114,6 +114,9 @@ class TstStartup : public QObject {
         QCOMPARE(fx.documentWindows(), windows);
         frmTemplate* w = ActiveDocumentWindow();
         QCOMPARE(w->Caption(), caption);
+        // The status bar shows the caret's line however the document opened.
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.main->panelText(4), QString(defaultPage ? "Line: 4" : "Line: 1"));
         if (defaultPage) {
             QCOMPARE(w->txtFile->Text(), DefaultPageText());
             QCOMPARE(w->txtFile->SelStart(), DefaultPageCaret);
