@@ -375,6 +375,47 @@ class TstDocuments : public QObject {
         QCOMPARE(fx.main->windowTitle(), base);
     }
 
+    // Documents maximised before the frame is shown (as at start, where restored
+    // documents join them) find a document's caption on the frame, and Qt keeps it as
+    // the frame's own: once that document has another name or is gone, the frame still
+    // names only the active document, and only itself when none is maximised.
+    void theFrameCaptionForgetsRenamedAndClosedDocuments() {
+        DocFixture fx;
+        const QString base = "XKR Web_Tagforge " + VersionText();
+        // As at start: the first documents open before the frame is shown.
+        fx.main->hide();
+        OpenFirstDocument();
+        frmTemplate* first = ActiveDocumentWindow();
+        QVERIFY(NewDocument());
+        fx.main->show();
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled2]");
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(NewDocument());
+        const auto activate = [&](int slot) {
+            fx.main->mdiArea()->setActiveSubWindow(DocumentWindow(slot)->SubWindow());
+        };
+        activate(1);
+        fx.env.fileAnswers = {fx.path("renamed.html")};
+        SaveAsRequested = true;
+        SaveDocument();
+        QCOMPARE(fx.main->windowTitle(), base + " - [renamed.html]");
+        activate(2);
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled2]");
+        QVERIFY(DocumentWindow(2)->CloseWindow());
+        activate(3);
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled3]");
+        QVERIFY(first->CloseWindow());
+        activate(4);
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled4]");
+        activate(3);
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled3]");
+        fx.main->action("mnuTileHorizontalItem")->setEnabled(true);
+        fx.main->action("mnuTileHorizontalItem")->trigger();
+        QCOMPARE(fx.main->windowTitle(), base);
+        DocumentWindow(4)->SubWindow()->showMaximized();
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled4]");
+    }
+
     void ctrlSSavesWhateverTheFileMenuShowedLast() {
         DocFixture fx;
         fx.main->activateWindow();
