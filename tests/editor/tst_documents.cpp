@@ -312,6 +312,47 @@ class TstDocuments : public QObject {
                                                        QFileDevice::ExeOwner);
     }
 
+    // As an ordinary user: a page the user may write in a shared folder the user may not
+    // add files to saves (in place); a full disk is named as the system names it, and
+    // the document stays open and modified.
+    void savesAsAnOrdinaryUser() {
+        DocFixture fx;
+        QDir(fx.env.dir()).mkpath("shared");
+        const QString page = fx.writeFile("shared/page.html", "<p>old</p>");
+        QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther);
+        QFile::setPermissions(fx.path("shared"), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther |
+                                                     QFileDevice::ExeOther);
+        frmTemplate* w = LoadIntoEditor(page);
+        QVERIFY(w);
+        w->txtFile->SetText("<p>new</p>");
+        QVERIFY(w->IsModified());
+        {
+            test::AsOrdinaryUser user(fx.env.dir());
+            if (!user.active()) QSKIP(qPrintable(user.why()));
+            SaveDocument();
+            QCOMPARE(fx.env.messages.size(), 0);
+            QVERIFY(!w->IsModified());
+            QCOMPARE(DocFixture::readBytes(page), QByteArray("<p>new</p>"));
+
+            if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full here");
+            w->txtFile->SetText("<p>newer</p>");
+            QVERIFY(!w->SaveFile("/dev/full", false));
+        }
+        QFile::setPermissions(fx.path("shared"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
+        QCOMPARE(fx.env.messages.size(), 1);
+        const QString msg = fx.env.lastMessage();
+        QVERIFY2(msg.contains("could not be saved.\r\n\r\nNo space left on device.\r\n\r\n") &&
+                     msg.contains("may now be incomplete") &&
+                     msg.endsWith("The document stays open with its changes."),
+                 qPrintable(msg));
+        QCOMPARE(w->Caption(), QString("page.html"));
+        QVERIFY(w->IsModified());
+        QCOMPARE(w->txtFile->Text(), QString("<p>newer</p>"));
+    }
+
     void savingOverAReadOnlyFileKeepsItReadOnly() {
         DocFixture fx;
         const QString path = fx.writeFile("ro.html", "<p>a</p>");
