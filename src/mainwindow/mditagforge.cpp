@@ -160,6 +160,19 @@ void MDITagforge::watchCaption() {
     connect(Documents(), &DocumentTable::Closed, this, [this](int remaining) {
         if (remaining <= 0) setWindowTitle(frameCaption());
     });
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { refreshCaption(); });
+}
+
+void MDITagforge::refreshCaption() {
+    QMdiSubWindow* sub = m_mdi->currentSubWindow();
+    if (!isVisible() || !sub || !sub->isMaximized() || sub->windowTitle().isEmpty()) return;
+    const QString wanted = frameCaption() + " - [" + sub->windowTitle() + "]";
+    if (windowTitle() != wanted) setWindowTitle(wanted);
+}
+
+void MDITagforge::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    refreshCaption();
 }
 
 void MDITagforge::AddRecentFile(const QString& path) {

@@ -314,7 +314,9 @@ class TstStartup : public QObject {
         splash.Load(); // a second load does nothing
         QCOMPARE(splash.lblCaption->text(), "XKR Web_Tagforge " + VersionText());
         QVERIFY(splash.MainWindow());
-        QVERIFY(splash.MainWindow()->windowTitle().startsWith("XKR Web_Tagforge " + VersionText()));
+        // The frame names the document in front (maximised) once.
+        QCOMPARE(splash.MainWindow()->windowTitle(),
+                 "XKR Web_Tagforge " + VersionText() + " - [Untitled2]");
         QVERIFY(splash.MainWindow()->isVisible());
         QVERIFY(splash.Timer1->isActive());
         QVERIFY(splash.Timer1->isSingleShot());
