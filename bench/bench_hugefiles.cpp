@@ -1,8 +1,9 @@
 // Huge and hostile pages in a real document window: open, colour (and stop colouring
 // with Esc), show, type and save, with the time of each step and the peak memory of the
 // process. Each page runs in a process of its own, so that its peak is its own.
-// Usage: bench_hugefiles [page ...]   pages: huge10 huge100 longline lessthan tags
-//        (QT_QPA_PLATFORM=offscreen; without names, all of them)
+// Usage: bench_hugefiles [page ...]   pages: huge10 huge100 longline lessthan tags, or
+//        the path of a file of your own (measured on a copy: the file stays as it is)
+//        (QT_QPA_PLATFORM=offscreen; without pages, all the named ones)
 #include "benchdoc.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -33,8 +35,9 @@ double peakMb() {
     return u.ru_maxrss / 1024.0;
 }
 
-// Writes the named page; answers its size in bytes.
+// Writes the named page, or copies the file a page names; answers its size in bytes.
 qint64 writePage(const QString& name, const QString& path) {
+    if (QFileInfo(name).isFile()) return QFile::copy(name, path) ? QFileInfo(path).size() : -1;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return -1;
     const qint64 mb = 1 << 20;
@@ -67,10 +70,11 @@ int runPage(const QString& name) {
     QTemporaryDir dir;
     SetSettingsFile(dir.path() + "/settings.conf");
     InitProgramFolders(dir.path());
-    const QString path = dir.filePath(name + ".html");
+    const bool ownFile = QFileInfo(name).isFile();
+    const QString path = dir.filePath(ownFile ? QFileInfo(name).fileName() : name + ".html");
     const qint64 bytes = writePage(name, path);
     if (bytes < 0) {
-        std::fprintf(stderr, "unknown page %s\n", qPrintable(name));
+        std::fprintf(stderr, "%s %s\n", ownFile ? "cannot copy" : "unknown page", qPrintable(name));
         return 2;
     }
     MDITagforge main;
@@ -124,7 +128,7 @@ int runPage(const QString& name) {
     std::printf("%-9s %7.1f MB | open %8.1f ms | paint %7.1f ms | Esc %s after %.0f ms: "
                 "let go in %6.1f ms | colour %8.1f ms (%6.1f ms/MB) | key+paint %7.1f ms | "
                 "save %7.1f ms%s | peak %7.1f MB (%.1f x file over %.1f MB at start)\n",
-                qPrintable(name), bytes / 1048576.0, openMs, paintMs,
+                qPrintable(QFileInfo(path).fileName()), bytes / 1048576.0, openMs, paintMs,
                 escMs >= 0 ? "stopped" : "missed ", stoppedMs - std::max(0.0, escMs), escMs,
                 colourMs, colourMs / (bytes / 1048576.0), keyMs, saveMs, saved ? "" : " FAILED",
                 peakMb(), (peakMb() - baseMb) / (bytes / 1048576.0), baseMb);

@@ -1,6 +1,6 @@
 # Installed layout: the program folder (executable, its libraries and the shipped data
-# beside them) under lib/tagforge, a command in bin, and the desktop entry, icons and
-# metadata under share. A marker file tells the program that its folder is installed,
+# beside them) under lib/<multiarch>/tagforge, a command in bin, and the desktop entry,
+# icons, metadata, manual page, copyright file and changelog under share. A marker file tells the program that its folder is installed,
 # so everything it writes goes to the user's data folder instead.
 include(GNUInstallDirs)
 set(TF_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/tagforge)
@@ -29,13 +29,34 @@ endforeach()
 install(FILES packaging/linux/icons/tagforge.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The manual page and the changelog, compressed as Debian wants them (gzip -9n: no name
+# or time stamp inside, so the same sources give the same bytes).
+set(TF_GZIPPED)
+foreach(doc packaging/linux/tagforge.1 packaging/debian/changelog)
+  get_filename_component(name ${doc} NAME)
+  set(out ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+                     COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/${doc} > ${out}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/${doc} VERBATIM)
+  list(APPEND TF_GZIPPED ${out})
+endforeach()
+add_custom_target(tf_packaging_docs ALL DEPENDS ${TF_GZIPPED})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/tagforge.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz packaging/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tagforge)
+
 # Debian package: cpack -G DEB (in the build folder).
 set(CPACK_PACKAGE_NAME tagforge)
 set(CPACK_PACKAGE_VENDOR "Web_Tagforge developers")
-set(CPACK_PACKAGE_CONTACT "Web_Tagforge developers <tagforge@localhost>")
+set(CPACK_PACKAGE_CONTACT "Web_Tagforge developers <developers@webtagforge.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "HTML editor for writing pages by hand")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Web_Tagforge is a desktop editor for writing HTML source by hand: several documents in one window, every tag coloured by category, a Tag Manager tree, quick tags and tool dialogs that write exact HTML, and previews in an embedded or the system browser.")
+# Lines of at most 80 columns: the package tools show them as they are.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Web_Tagforge is a desktop editor for writing HTML source by hand: several\n"
+       "documents in one window, every tag coloured by category, a Tag Manager tree,\n"
+       "quick tags and tool dialogs that write exact HTML, and previews in an\n"
+       "embedded or the system browser.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
@@ -43,5 +64,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
 # Loaded at run time, so the library scan cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The external browser preview and the online help open pages through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

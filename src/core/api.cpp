@@ -17,6 +17,7 @@
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -125,11 +126,40 @@ int RunAndWait(const QString& commandLine) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-bool OpenWithDefaultHandler(const QString& pathOrUrl) {
+bool OpenWithDefaultHandler(const QString& pathOrUrl, std::function<void()> noProgram) {
     if (g_open) return g_open(pathOrUrl);
-    const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl)
-                                                  : QUrl::fromUserInput(pathOrUrl);
-    return QDesktopServices::openUrl(url);
+    const bool local = QFileInfo::exists(pathOrUrl);
+    const QUrl url = local ? QUrl::fromLocalFile(pathOrUrl) : QUrl::fromUserInput(pathOrUrl);
+    const QString launcher = QStandardPaths::findExecutable("xdg-open");
+    if (launcher.isEmpty()) return QDesktopServices::openUrl(url);
+    // Started here rather than through the desktop services, to learn how it ended.
+    // Without a parent: a browser that xdg-open waits for outlives the program.
+    auto* p = new QProcess;
+    QObject::connect(p, &QProcess::finished, p,
+                     [p, noProgram](int code, QProcess::ExitStatus status) {
+                         p->deleteLater();
+                         // 3: "a required tool could not be found" (no program for it)
+                         if (status == QProcess::NormalExit && code == 3 && noProgram) noProgram();
+                     });
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->start(launcher,
+             {local ? QFileInfo(pathOrUrl).absoluteFilePath() : url.toString(QUrl::FullyEncoded)});
+    if (!p->waitForStarted(5000)) {
+        delete p;
+        return false;
+    }
+    return true;
+}
+
+QString BrowserTroubleText(BrowserTrouble trouble, const QString& shown) {
+    const QString browsers = "a web browser (such as the package \"firefox-esr\" or \"chromium\")";
+    if (trouble == BrowserTrouble::NoLauncher)
+        return "No web browser could be started to show " + shown +
+               ": the desktop's launcher \"xdg-open\" is not installed.\r\n\r\n"
+               "Install the package \"xdg-utils\" and " +
+               browsers + ".";
+    return "No web browser could be started to show " + shown +
+           ": no web browser is installed.\r\n\r\nInstall " + browsers + ".";
 }
 
 bool MoveToTrash(const QString& path) {

@@ -29,8 +29,21 @@ bool IsDialUpConnected();
 // could not be started.
 int RunAndWait(const QString& commandLine);
 
-// Opens a local path or an internet address with the desktop's default handler.
-bool OpenWithDefaultHandler(const QString& pathOrUrl);
+// Opens a local path or an internet address with the desktop's default handler (the
+// launcher xdg-open where it is installed). False when nothing could be started. When
+// the launcher starts but finds no program for it (no web browser), noProgram is
+// called later, once the launcher has ended.
+bool OpenWithDefaultHandler(const QString& pathOrUrl, std::function<void()> noProgram = {});
+
+// Why a page could not be shown in the desktop's web browser.
+enum class BrowserTrouble {
+    NoLauncher, // nothing could be started: the launcher xdg-open is not installed
+    NoBrowser,  // the launcher found no web browser
+};
+// The message naming what is missing and what to install; shown is what was to be
+// shown ("the page \"a.html\"", "the address https://...").
+QString BrowserTroubleText(BrowserTrouble trouble, const QString& shown);
+inline constexpr const char* BrowserTroubleTitle = "No Web Browser";
 
 // Moves a file or folder to the desktop's trash.
 bool MoveToTrash(const QString& path);

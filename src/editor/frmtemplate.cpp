@@ -49,10 +49,16 @@ QString saveFailureReason(const Failure& f) {
         return QStringLiteral("The name is a folder or cannot be written.");
     case Err::PermissionDenied:
         return QStringLiteral("Permission denied.");
-    case Err::DiskFull:
-        return QStringLiteral("The disk is full.");
-    default:
-        return f.description + ".";
+    default: {
+        // The system's own words ("No space left on device").
+        QString reason = f.description + ".";
+        const auto* w = dynamic_cast<const WriteFailure*>(&f);
+        if (w && w->mayBeIncomplete)
+            reason += CrLf + CrLf +
+                      "The file was being written in place, so it may now be incomplete: save "
+                      "the document again, or under another name.";
+        return reason;
+    }
     }
 }
 
@@ -85,6 +91,11 @@ frmTemplate::frmTemplate(int slot, QWidget* parent)
     connect(txtFile, &TxtFile::Changed, this,
             [this] { RunGuarded("frmTemplate.txtFile_Change", [this] { EditorChanged(); }); });
     connect(txtFile, &TxtFile::selectionChanged, this, &frmTemplate::SelectionChanged);
+    // The caret moved to another line, also where the program put it (a template or a
+    // restored document opening): the active document's line panel follows.
+    connect(txtFile, &TxtFile::cursorPositionChanged, this, [this](int line, int) {
+        if (line + 1 != m_line && ActiveDocument == Slot()) TheLine();
+    });
     connect(txtFile, &TxtFile::modificationChanged, this, [this] { ModifiedMayHaveChanged(); });
     Load();
 }

@@ -141,33 +141,38 @@ void MDITagforge::RefreshAvailability() {
 }
 
 void MDITagforge::watchCaption() {
-    // A maximised document adds " - [caption]" to the frame's caption it found when first
-    // shown; one shown while another was maximised may have found that one's too. The
-    // frame keeps the last document caption only, and its own caption without documents.
+    // A maximised child window adds " - [its caption]" to the frame's caption as it found
+    // it when first maximised. One maximised while the frame was hidden, or while another
+    // child was maximised, found a caption already naming a document, and restores it
+    // later, even once that document has another name or is gone. The frame keeps its
+    // own caption followed by the maximised child's caption alone, and its own caption
+    // when no child is maximised.
     connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) {
         const QString base = frameCaption();
         if (!title.startsWith(base + " - [")) return;
-        if (!AnyDocumentOpen()) {
-            setWindowTitle(base);
-            return;
+        QString shown;
+        for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+            const QString own = " - [" + sub->windowTitle() + "]";
+            if (sub->isMaximized() && title.endsWith(own) && own.size() > shown.size()) shown = own;
         }
-        QString rest = title.mid(base.size());
-        for (bool again = true; again;) {
-            again = false;
-            for (int slot = 1; slot <= SlotCount() && !again; ++slot) {
-                frmTemplate* w = DocumentWindow(slot);
-                const QString own = w ? " - [" + w->Caption() + "]" : QString();
-                if (w && rest.startsWith(own) && rest.mid(own.size()).startsWith(" - [")) {
-                    rest = rest.mid(own.size());
-                    again = true;
-                }
-            }
-        }
-        if (base + rest != title) setWindowTitle(base + rest);
+        if (base + shown != title) setWindowTitle(base + shown);
     });
     connect(Documents(), &DocumentTable::Closed, this, [this](int remaining) {
         if (remaining <= 0) setWindowTitle(frameCaption());
     });
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { refreshCaption(); });
+}
+
+void MDITagforge::refreshCaption() {
+    QMdiSubWindow* sub = m_mdi->currentSubWindow();
+    if (!isVisible() || !sub || !sub->isMaximized() || sub->windowTitle().isEmpty()) return;
+    const QString wanted = frameCaption() + " - [" + sub->windowTitle() + "]";
+    if (windowTitle() != wanted) setWindowTitle(wanted);
+}
+
+void MDITagforge::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    refreshCaption();
 }
 
 void MDITagforge::AddRecentFile(const QString& path) {

@@ -108,6 +108,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -123,6 +124,9 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     void onToolbarTriggered(QToolBar* bar, QAction* button);
     // Keeps the frame's caption naming the active document once.
     void watchCaption();
+    // Names the maximised child window in front where Qt did not (one maximised while
+    // the frame was hidden).
+    void refreshCaption();
 
     QMdiArea* m_mdi = nullptr;
     frmWallpaper* m_wallpaper = nullptr;

@@ -3,9 +3,7 @@
 #include "core/api.h"
 #include "core/msgbox.h"
 
-#include <QDesktopServices>
 #include <QNetworkInterface>
-#include <QUrl>
 
 namespace tf {
 namespace {
@@ -27,7 +25,15 @@ bool OpenOnlineAddress(const QString& url) {
         ShowDialUpWindow();
     }
     if (!InternetReachable()) return false;
-    return g_opener ? g_opener(url) : QDesktopServices::openUrl(QUrl(url));
+    const auto tell = [url](BrowserTrouble trouble) {
+        MsgBox(BrowserTroubleText(trouble, "the address " + url), Msg::OKOnly | Msg::Exclamation,
+               BrowserTroubleTitle);
+    };
+    const bool started =
+        g_opener ? g_opener(url)
+                 : OpenWithDefaultHandler(url, [tell] { tell(BrowserTrouble::NoBrowser); });
+    if (!started) tell(BrowserTrouble::NoLauncher);
+    return started;
 }
 
 void SetReachabilityCheck(std::function<bool()> check) {

@@ -10,7 +10,8 @@ namespace tf {
 bool InternetReachable();
 // The online items' sequence: when no connection is active, offers to connect; then,
 // only when a connection is active, opens the address with the desktop's handler.
-// Answers true when the address was handed to the desktop.
+// Answers true when the address was handed to the desktop. When no web browser can
+// show it, a message names what is missing and what to install.
 bool OpenOnlineAddress(const QString& url);
 
 // Test seams: the reachability answer and the desktop's opener. nullptr restores.

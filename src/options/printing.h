@@ -1,8 +1,9 @@
 // Printing the active document (File > Print..., Print Setup..., Print Preview...).
 // The editor's text is laid out page by page into the margins of the options (twips,
 // corrected by the printer's physical offsets). In colour, tags print in their tag
-// colours on white paper, with colours too light for paper printed black; in
-// monochrome a plain copy of the text prints black in the editor's font. The print
+// colours on white paper, those too light to read there darkened in their own hue and
+// white text black (PaperColor); in monochrome a plain copy of the text prints black
+// in the editor's font. The print
 // dialog opens with "Selection" chosen when text is selected, and the range chosen
 // there is what prints. The dialog also offers printing to a PDF file.
 #pragma once

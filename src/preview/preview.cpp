@@ -19,6 +19,7 @@
 #include "preview/frmopenpage.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 
 namespace tf {
@@ -75,9 +76,8 @@ bool ChooseFileToShow(QString& file) {
     return false;
 }
 
-void ViewInternal() {
-    QString file;
-    if (!ChooseFileToShow(file)) return;
+namespace {
+void showInternal(const QString& file) {
     const BrowserLayout layout =
         BrowserLayoutFrom(ReadSetting(OptionsSection, "IntBrowserViewing", "FullScreen"));
     if (LayoutUsesFullScreen(layout)) {
@@ -97,10 +97,30 @@ void ViewInternal() {
     FitBackdrop();
 }
 
+// No external browser could show the file: say what is missing, and offer the
+// internal browser instead.
+void offerInternal(BrowserTrouble trouble, const QString& file) {
+    const int r = MsgBox(BrowserTroubleText(trouble, "the page \"" + DocFileNameOf(file) + "\"") +
+                             "\r\n\r\nShow the page in the internal browser instead?",
+                         Msg::YesNo | Msg::Exclamation, BrowserTroubleTitle);
+    if (r == Msg::Yes && QFileInfo::exists(file)) showInternal(file);
+}
+} // namespace
+
+void ViewInternal() {
+    QString file;
+    if (!ChooseFileToShow(file)) return;
+    showInternal(file);
+}
+
 void ViewExternal() {
     QString file;
     if (!ChooseFileToShow(file)) return;
-    OpenWithDefaultHandler(file);
+    const bool started = OpenWithDefaultHandler(file, [file] {
+        RunGuarded("MDITagforge.ExternalBrowser",
+                   [&file] { offerInternal(BrowserTrouble::NoBrowser, file); });
+    });
+    if (!started) offerInternal(BrowserTrouble::NoLauncher, file);
 }
 
 void ShowPageInBrowser(const QString& page) {

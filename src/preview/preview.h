@@ -16,7 +16,8 @@ bool ChooseFileToShow(QString& file);
 
 // Shows the active document in the internal browser, laid out as IntBrowserViewing says.
 void ViewInternal();
-// Opens the active document with the desktop's default handler.
+// Opens the active document with the desktop's default handler. When no web browser
+// can show it, a message names what is missing and offers the internal browser.
 void ViewExternal();
 
 // Shows a page (a path or an address) in the internal browser, maximised, with

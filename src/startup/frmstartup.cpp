@@ -5,7 +5,6 @@
 #include "core/engine/helptopics.h"
 #include "core/engine/programfiles.h"
 #include "core/engine/settingsstore.h"
-#include "core/engine/textcodec.h"
 #include "core/fxcode.h"
 #include "core/helptopic.h"
 #include "core/msgbox.h"
@@ -335,7 +334,7 @@ frmAllTips::frmAllTips(QWidget* parent) : QDialog(parent) {
             [this] { RunGuarded("frmAllTips.btnCopyAllTips_Click", [this] { CopyAllTips(); }); });
     // The tips file; without one the box stays empty.
     const TipsFile file = ReadTipsFile(ProgramFolder);
-    if (file.found) RichTextBox1->setPlainText(ConvertLineEnds(file.text, LineEndStyle::Lf));
+    if (file.found) RichTextBox1->setPlainText(AllTipsText(file.tips));
     BindHelp(this, nullptr, StartupTopic);
     resize(560, 420);
     setFixedSize(size());

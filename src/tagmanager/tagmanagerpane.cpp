@@ -235,15 +235,33 @@ TagManagerPane::TagManagerPane(QWidget* parent) : QWidget(parent) {
 }
 
 bool TagManagerPane::tagOpenHere() const {
-    return m_state.TreeAttrCount > 0 && m_tagEditor && m_tagEditor == ActiveEditor();
+    TxtFile* active = ActiveEditor();
+    if (!active) return false;
+    if (m_tagEditor == active) return m_state.TreeAttrCount > 0;
+    for (const OpenTag& t : m_openTags)
+        if (t.editor == active) return t.attrCount > 0;
+    return false;
 }
 
 void TagManagerPane::followActiveDocument() {
-    if (m_state.TreeAttrCount > 0 && !tagOpenHere()) {
-        m_state.TreeAttrCount = 0;
-        m_state.TreeTagStart = 0;
+    TxtFile* active = ActiveEditor();
+    if (m_tagEditor == active && m_tagEditor) return;
+    // Put the open tag of the document left aside, and take up the active one's.
+    if (m_tagEditor && m_state.TreeAttrCount > 0)
+        m_openTags.append({m_tagEditor, m_state.TreeTagStart, m_state.TreeAttrCount});
+    m_state.TreeTagStart = 0;
+    m_state.TreeAttrCount = 0;
+    for (auto it = m_openTags.begin(); it != m_openTags.end();) {
+        if (it->editor && it->editor == active) {
+            m_state.TreeTagStart = it->start;
+            m_state.TreeAttrCount = it->attrCount;
+        }
+        if (!it->editor || it->editor == active)
+            it = m_openTags.erase(it);
+        else
+            ++it;
     }
-    m_tagEditor = ActiveEditor();
+    m_tagEditor = active;
 }
 
 void TagManagerPane::DoubleClickNode() {

@@ -4,6 +4,7 @@
 
 #include "tagmanager/engine/tagmanagerinsert.h"
 
+#include <QList>
 #include <QPointer>
 #include <QTreeWidget>
 #include <QWidget>
@@ -58,13 +59,19 @@ class TagManagerPane : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The tag being built belongs to the editor it was started in; in any other
-    // document no tag is open.
+    // Each document keeps its own open tag: m_state holds the one of m_tagEditor, the
+    // others wait in m_openTags until their document is active again.
     void followActiveDocument();
     bool tagOpenHere() const;
 
+    struct OpenTag {
+        QPointer<TxtFile> editor; // null once the document has closed
+        int start = 0;
+        int attrCount = 0;
+    };
     TagManagerState m_state;
     QPointer<TxtFile> m_tagEditor;
+    QList<OpenTag> m_openTags;
 };
 
 // The pane the main window places on its "Tags" tab.

@@ -1,14 +1,20 @@
 // Document files read and written whole: a save replaces the file in one step and keeps
-// its permission bits, and its owner and group where the process may set them; the
-// reasons a read fails.
+// its permission bits, and its owner and group where the process may set them; a file
+// the user may write in a folder that takes no new files is written in place; the
+// system's reasons for a failed write and a failed read.
 #include "core/engine/docfile.h"
 #include "core/engine/failure.h"
+#include "support/engine/ordinaryuser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -25,6 +31,12 @@ QByteArray readRaw(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+#ifdef Q_OS_UNIX
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+#endif
 } // namespace
 
 class TstDocFile : public QObject {
@@ -64,6 +76,91 @@ class TstDocFile : public QObject {
         QCOMPARE(int(after.st_mode & 07777), mode);
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
+        QVERIFY(after.st_ino != before.st_ino); // a new file took the old one's place
+    }
+
+    // A page the user may write, in a folder the user may not add files to: the save
+    // writes the file itself (no temporary file can go beside it), longer or shorter
+    // than before. A page the user may not write stays as it was.
+    void readOnlyFolderWritableFile() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("shared");
+        QVERIFY(QDir().mkdir(folder));
+        const QString page = folder + "/page.html";
+        const QString locked = folder + "/locked.html";
+        writeRaw(page, "<p>the old text, longer than the new</p>");
+        writeRaw(locked, "old");
+        QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+        const ino_t inode = inodeOf(page);
+        {
+            test::AsOrdinaryUser user(dir.path());
+            if (!user.active()) QSKIP(qPrintable(user.why()));
+            WriteDocumentFile(page, "<p>new</p>");
+            QCOMPARE(readRaw(page), QByteArray("<p>new</p>"));
+            WriteDocumentFile(page, "<p>and now a longer text than before</p>");
+            QCOMPARE(readRaw(page), QByteArray("<p>and now a longer text than before</p>"));
+            try {
+                WriteDocumentFile(locked, "new");
+                QFAIL("no failure");
+            } catch (const WriteFailure& f) {
+                QCOMPARE(f.number, int(Err::PermissionDenied));
+                QVERIFY(!f.mayBeIncomplete);
+            }
+            QCOMPARE(readRaw(locked), QByteArray("old"));
+            // Nor may a new file be made there.
+            QVERIFY_THROWS_EXCEPTION(WriteFailure, WriteDocumentFile(folder + "/new.html", "x"));
+        }
+        QCOMPARE(inodeOf(page), inode); // written in place
+        QVERIFY(!QFile::exists(folder + "/new.html"));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A full disk, as the system says it ("No space left on device"). Written in place
+    // (a device is never replaced by a file), the failure says the file may be incomplete.
+    void fullDiskGivesTheSystemsReason() {
+        if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full here");
+        try {
+            WriteDocumentFile("/dev/full", "<p>text</p>");
+            QFAIL("no failure");
+        } catch (const WriteFailure& f) {
+            QCOMPARE(f.number, int(Err::DiskFull));
+            QCOMPARE(f.description, QString("No space left on device"));
+            QVERIFY(f.mayBeIncomplete);
+        }
+        QVERIFY(QFileInfo("/dev/full").isWritable() && !QFileInfo("/dev/full").isFile());
+    }
+
+    // A write the system cuts short (here: a file size limit) fails with the system's
+    // reason, and the page keeps its old text: the new one went to a temporary file.
+    void cutShortWriteKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString page = dir.filePath("page.html");
+        writeRaw(page, "old");
+        const QByteArray text(100000, 'x');
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString reason;
+        bool incomplete = true;
+        try {
+            WriteDocumentFile(page, text);
+        } catch (const WriteFailure& f) {
+            reason = f.description;
+            incomplete = f.mayBeIncomplete;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QVERIFY(!incomplete);
+        QCOMPARE(readRaw(page), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.html"});
     }
 #endif
 

@@ -224,8 +224,12 @@ class TstGeneric : public QObject {
                                    << "   <li>a\r\n   <li>b\r\n";
         QTest::newRow("empty line kept bare") << "a\r\n\r\nb"
                                               << "   a\r\n\r\n   b\r\n";
-        QTest::newRow("final line end") << "a\r\n"
-                                        << "   a\r\n\r\n";
+        QTest::newRow("final line end opens no empty line") << "a\r\nb\r\n"
+                                                            << "   a\r\n   b\r\n";
+        QTest::newRow("empty lines before the final line end stay") << "a\r\n\r\n\r\n"
+                                                                    << "   a\r\n\r\n\r\n";
+        QTest::newRow("only a line end") << "\r\n"
+                                         << "\r\n";
         QTest::newRow("empty") << ""
                                << "\r\n";
     }

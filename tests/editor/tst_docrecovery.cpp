@@ -212,9 +212,9 @@ class TstDocRecovery : public QObject {
             RecoveryRecord saved;
             saved.path = fx.path("a.html");
             saved.caption = "a.html";
-            saved.text = "<p>a</p>";
+            saved.text = "<html>\r\n<p>a</p>";
             saved.saved = QDateTime(QDate(2026, 3, 4), QTime(5, 6));
-            saved.caret = 3;
+            saved.caret = 11; // on line 2
             QVERIFY(gone.Write("doc-1", saved));
             RecoveryRecord untitled;
             untitled.caption = "Untitled4";
@@ -261,8 +261,10 @@ class TstDocRecovery : public QObject {
         clickWhenModal("cmdRestore");
         QCOMPARE(OfferRecovery(), 2);
         frmTemplate* front = ActiveDocumentWindow();
-        QCOMPARE(front->Text(), QString("<p>a</p>"));
-        QCOMPARE(front->txtFile->SelStart(), 3);
+        QCOMPARE(front->Text(), QString("<html>\r\n<p>a</p>"));
+        QCOMPARE(front->txtFile->SelStart(), 11);
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.main->panelText(4), QString("Line: 2"));
         frmTemplate* draft = nullptr;
         for (int slot = 1; slot <= SlotCount(); ++slot)
             if (DocumentWindow(slot) && DocumentWindow(slot)->Text() == "draft")

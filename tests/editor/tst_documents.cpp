@@ -312,6 +312,47 @@ class TstDocuments : public QObject {
                                                        QFileDevice::ExeOwner);
     }
 
+    // As an ordinary user: a page the user may write in a shared folder the user may not
+    // add files to saves (in place); a full disk is named as the system names it, and
+    // the document stays open and modified.
+    void savesAsAnOrdinaryUser() {
+        DocFixture fx;
+        QDir(fx.env.dir()).mkpath("shared");
+        const QString page = fx.writeFile("shared/page.html", "<p>old</p>");
+        QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther);
+        QFile::setPermissions(fx.path("shared"), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther |
+                                                     QFileDevice::ExeOther);
+        frmTemplate* w = LoadIntoEditor(page);
+        QVERIFY(w);
+        w->txtFile->SetText("<p>new</p>");
+        QVERIFY(w->IsModified());
+        {
+            test::AsOrdinaryUser user(fx.env.dir());
+            if (!user.active()) QSKIP(qPrintable(user.why()));
+            SaveDocument();
+            QCOMPARE(fx.env.messages.size(), 0);
+            QVERIFY(!w->IsModified());
+            QCOMPARE(DocFixture::readBytes(page), QByteArray("<p>new</p>"));
+
+            if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full here");
+            w->txtFile->SetText("<p>newer</p>");
+            QVERIFY(!w->SaveFile("/dev/full", false));
+        }
+        QFile::setPermissions(fx.path("shared"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
+        QCOMPARE(fx.env.messages.size(), 1);
+        const QString msg = fx.env.lastMessage();
+        QVERIFY2(msg.contains("could not be saved.\r\n\r\nNo space left on device.\r\n\r\n") &&
+                     msg.contains("may now be incomplete") &&
+                     msg.endsWith("The document stays open with its changes."),
+                 qPrintable(msg));
+        QCOMPARE(w->Caption(), QString("page.html"));
+        QVERIFY(w->IsModified());
+        QCOMPARE(w->txtFile->Text(), QString("<p>newer</p>"));
+    }
+
     void savingOverAReadOnlyFileKeepsItReadOnly() {
         DocFixture fx;
         const QString path = fx.writeFile("ro.html", "<p>a</p>");
@@ -373,6 +414,47 @@ class TstDocuments : public QObject {
         fx.main->action("mnuCloseAllItem")->trigger();
         QCOMPARE(OpenDocumentCount, 0);
         QCOMPARE(fx.main->windowTitle(), base);
+    }
+
+    // Documents maximised before the frame is shown (as at start, where restored
+    // documents join them) find a document's caption on the frame, and Qt keeps it as
+    // the frame's own: once that document has another name or is gone, the frame still
+    // names only the active document, and only itself when none is maximised.
+    void theFrameCaptionForgetsRenamedAndClosedDocuments() {
+        DocFixture fx;
+        const QString base = "XKR Web_Tagforge " + VersionText();
+        // As at start: the first documents open before the frame is shown.
+        fx.main->hide();
+        OpenFirstDocument();
+        frmTemplate* first = ActiveDocumentWindow();
+        QVERIFY(NewDocument());
+        fx.main->show();
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled2]");
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(NewDocument());
+        const auto activate = [&](int slot) {
+            fx.main->mdiArea()->setActiveSubWindow(DocumentWindow(slot)->SubWindow());
+        };
+        activate(1);
+        fx.env.fileAnswers = {fx.path("renamed.html")};
+        SaveAsRequested = true;
+        SaveDocument();
+        QCOMPARE(fx.main->windowTitle(), base + " - [renamed.html]");
+        activate(2);
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled2]");
+        QVERIFY(DocumentWindow(2)->CloseWindow());
+        activate(3);
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled3]");
+        QVERIFY(first->CloseWindow());
+        activate(4);
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled4]");
+        activate(3);
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled3]");
+        fx.main->action("mnuTileHorizontalItem")->setEnabled(true);
+        fx.main->action("mnuTileHorizontalItem")->trigger();
+        QCOMPARE(fx.main->windowTitle(), base);
+        DocumentWindow(4)->SubWindow()->showMaximized();
+        QCOMPARE(fx.main->windowTitle(), base + " - [Untitled4]");
     }
 
     void ctrlSSavesWhateverTheFileMenuShowedLast() {

@@ -605,6 +605,16 @@ class TestMainWindow : public QObject {
         QCOMPARE(env->messages.size(), 1);
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened[0].startsWith("http"));
+        // Nothing to open it with: the message names what to install.
+        SetUrlOpener([](const QString&) { return false; });
+        QVERIFY(RunCommand("mnuContactItem"));
+        QCOMPARE(env->messages.size(), 2);
+        QCOMPARE(env->messages[1].title, QString("No Web Browser"));
+        QVERIFY2(env->messages[1].text.startsWith("No web browser could be started to show the "
+                                                  "address http") &&
+                     env->messages[1].text.contains("Install the package \"xdg-utils\""),
+                 qPrintable(env->messages[1].text));
+        QCOMPARE(env->messages[1].buttons(), int(Msg::OKOnly));
         SetReachabilityCheck(nullptr);
         SetUrlOpener(nullptr);
     }

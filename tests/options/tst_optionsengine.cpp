@@ -15,6 +15,14 @@
 
 using namespace tf;
 
+namespace {
+// "#RRGGBB" as a colour number 0x00BBGGRR.
+quint32 bgrOf(const QString& hex) {
+    const quint32 rgb = hex.mid(1).toUInt(nullptr, 16);
+    return (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+}
+} // namespace
+
 Q_DECLARE_METATYPE(tf::NewExtensionCheck)
 Q_DECLARE_METATYPE(tf::PrintMargins)
 
@@ -252,24 +260,88 @@ class TstOptionsEngine : public QObject {
         QCOMPARE(QualityDpi(-4), 1200);
     }
 
+    // Colours on paper keep their hue, darkened just enough to read (4.5:1 on white);
+    // white and near-white print black.
     void paperColors_data() {
-        QTest::addColumn<quint32>("color");
-        QTest::addColumn<quint32>("printed");
-        QTest::newRow("white text") << quint32(16777215) << quint32(0);
-        QTest::newRow("font tags #FFFF80") << quint32(8454143) << quint32(0);
-        QTest::newRow("paragraph tags #80FF00") << quint32(65408) << quint32(0);
-        QTest::newRow("link tags #8080FF") << quint32(16744576) << quint32(16744576);
-        QTest::newRow("image tags #FF8080") << quint32(8421631) << quint32(8421631);
-        QTest::newRow("comments #C0C0C0") << quint32(12632256) << quint32(12632256);
-        QTest::newRow("tables #FF0000") << quint32(255) << quint32(255);
-        QTest::newRow("forms #00FFFF") << quint32(16776960) << quint32(16776960);
-        QTest::newRow("other #FF8000") << quint32(33023) << quint32(33023);
-        QTest::newRow("black") << quint32(0) << quint32(0);
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("white text") << "#FFFFFF"
+                                    << "#000000";
+        QTest::newRow("ivory text") << "#FFFFF0"
+                                    << "#000000";
+        QTest::newRow("light grey #E0E0E0") << "#E0E0E0"
+                                            << "#000000";
+        QTest::newRow("font tags #FFFF80: olive") << "#FFFF80"
+                                                  << "#79793D";
+        QTest::newRow("paragraph tags #80FF00: green") << "#80FF00"
+                                                       << "#438600";
+        QTest::newRow("link tags #8080FF") << "#8080FF"
+                                           << "#6A6AD4";
+        QTest::newRow("image tags #FF8080") << "#FF8080"
+                                            << "#B65B5B";
+        QTest::newRow("comments #C0C0C0: grey") << "#C0C0C0"
+                                                << "#767676";
+        QTest::newRow("tables #FF0000, a little darker") << "#FF0000"
+                                                         << "#EE0000";
+        QTest::newRow("forms #00FFFF") << "#00FFFF"
+                                       << "#008484";
+        QTest::newRow("other #FF8000") << "#FF8000"
+                                       << "#BA5D00";
+        QTest::newRow("yellow") << "#FFFF00"
+                                << "#7A7A00";
+        QTest::newRow("navy reads as it is") << "#000080"
+                                             << "#000080";
+        QTest::newRow("dark green reads as it is") << "#006400"
+                                                   << "#006400";
+        QTest::newRow("black") << "#000000"
+                               << "#000000";
     }
     void paperColors() {
-        QFETCH(quint32, color);
-        QFETCH(quint32, printed);
-        QCOMPARE(PaperColor(color), printed);
+        QFETCH(QString, color);
+        QFETCH(QString, printed);
+        QCOMPARE(PaperColor(bgrOf(color)), bgrOf(printed));
+    }
+
+    // Over a grid of colours: what prints always reads on white, keeps the hue of
+    // what was asked for (the components in the same proportions), and is no darker
+    // than needed (one step lighter in the same hue would not read).
+    void paperColorsReadAndKeepTheirHue() {
+        const auto bgr = [](int r, int g, int b) {
+            return quint32(r) | quint32(g) << 8 | quint32(b) << 16;
+        };
+        for (int r = 0; r < 256; r += 25)
+            for (int g = 0; g < 256; g += 25)
+                for (int b = 0; b < 256; b += 25) {
+                    const quint32 color = bgr(r, g, b);
+                    const quint32 p = PaperColor(color);
+                    const int pr = p & 0xFF, pg = (p >> 8) & 0xFF, pb = (p >> 16) & 0xFF;
+                    const QByteArray what =
+                        QString::asprintf("%02X%02X%02X -> %02X%02X%02X", r, g, b, pr, pg, pb)
+                            .toLatin1();
+                    QVERIFY2(ContrastOnWhite(p) >= PaperContrast, what);
+                    if (qMin(r, qMin(g, b)) >= 224) {
+                        QVERIFY2(p == 0, what);
+                        continue;
+                    }
+                    if (ContrastOnWhite(color) >= PaperContrast) {
+                        QVERIFY2(p == color, what);
+                        continue;
+                    }
+                    const int top = qMax(r, qMax(g, b));
+                    const int ptop = qMax(pr, qMax(pg, pb));
+                    QVERIFY2(ptop < top, what);
+                    const auto inProportion = [&](int asked, int printed) {
+                        return qAbs(asked * ptop - printed * top) <= top; // within rounding
+                    };
+                    QVERIFY2(inProportion(r, pr) && inProportion(g, pg) && inProportion(b, pb),
+                             what);
+                    const auto lighter = [&](int c) {
+                        return int(std::lround(double(c) * (ptop + 1) / top));
+                    };
+                    QVERIFY2(ContrastOnWhite(bgr(lighter(r), lighter(g), lighter(b))) <
+                                 PaperContrast,
+                             what);
+                }
     }
 
     void basicColors() {

@@ -60,18 +60,25 @@ QImage pdfPage(const QString& pdf, const QString& prefix) {
 }
 
 struct PixelCount {
-    int dark = 0;  // text in black or a dark colour
-    int red = 0;   // clearly red
-    int light = 0; // neither white nor dark: light text would show here
+    int dark = 0;   // black or grey text
+    int red = 0;    // clearly red
+    int green = 0;  // a green hue, dark enough to read
+    int yellow = 0; // a yellow (olive) hue, dark enough to read
 };
 PixelCount countPixels(const QImage& img) {
     PixelCount c;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QColor p = img.pixelColor(x, y);
-            if (p.red() > 180 && p.green() < 90 && p.blue() < 90)
+            const int hue = p.hsvHue();
+            const bool coloured = p.hsvSaturation() > 100;
+            if (coloured && (hue < 10 || hue > 350) && p.red() > 180)
                 ++c.red;
-            else if (p.lightness() < 100)
+            else if (coloured && hue >= 80 && hue <= 100 && p.value() < 160)
+                ++c.green;
+            else if (coloured && hue >= 50 && hue <= 70 && p.value() < 160)
+                ++c.yellow;
+            else if (!coloured && p.lightness() < 100)
                 ++c.dark;
         }
     return c;
@@ -178,24 +185,29 @@ class TstPrinting : public QObject {
         QVERIFY(printed.contains("Line number 200 of"));
     }
 
-    // The editor's white text and light tag colours would vanish on white paper: they
-    // print black; red tags keep their colour; monochrome prints everything black.
+    // On white paper the editor's white text prints black; tags print in their own
+    // hues, the light ones (green paragraph and yellow font tags) darkened enough to
+    // read; monochrome prints everything black.
     void colourAndMonochromeOnPaper() {
-        fx->setText("<table>plain white text that must stay readable</table>");
+        fx->setText("<table><p><font>plain white text that must stay readable</font></p>"
+                    "</table>");
         fx->ed->SetRangeColor(0, 7, 255);                   // <table> in red
-        fx->ed->SetRangeColor(7, 10, 8454143);              // light yellow
+        fx->ed->SetRangeColor(7, 3, 65408);                 // <p> in #80FF00
+        fx->ed->SetRangeColor(10, 6, 8454143);              // <font> in #FFFF80
         QCOMPARE(fx->ed->CharColor(20), quint32(16777215)); // the rest: white
         scriptPrinter("colour.pdf");
         QVERIFY(RunCommand(cmd::mnuPrintItem));
         PixelCount c = countPixels(pdfPage(pdf, out.filePath("colour")));
         QVERIFY2(c.red > 20, qPrintable(QString::number(c.red)));
+        QVERIFY2(c.green > 20, qPrintable(QString::number(c.green)));
+        QVERIFY2(c.yellow > 20, qPrintable(QString::number(c.yellow)));
         QVERIFY2(c.dark > 200, qPrintable(QString::number(c.dark)));
 
         WriteSetting("Options", "PrtPrintInColor", "0");
         scriptPrinter("mono.pdf");
         QVERIFY(RunCommand(cmd::mnuPrintItem));
         c = countPixels(pdfPage(pdf, out.filePath("mono")));
-        QCOMPARE(c.red, 0);
+        QCOMPARE(c.red + c.green + c.yellow, 0);
         QVERIFY(c.dark > 200);
         QVERIFY(pdfText(pdf).contains("plain white text"));
     }

@@ -451,6 +451,67 @@ class TstPreview : public QObject {
         SetReachabilityCheck(nullptr);
         SetDialUpWindow([] { ShowDialup(); });
     }
+
+    // No external browser: F4 says what is missing and what to install, and offers the
+    // internal browser. Either nothing can be started (no launcher), or the desktop's
+    // launcher starts but finds no browser (it ends with code 3).
+    void missingExternalBrowser_data() {
+        QTest::addColumn<bool>("launcherRuns");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("no launcher, internal browser instead")
+            << false << int(Msg::Yes)
+            << "\"xdg-open\" is not installed.\r\n\r\n"
+               "Install the package \"xdg-utils\" and a web browser";
+        QTest::newRow("no browser, declined") << true << int(Msg::No)
+                                              << "no web browser is installed.\r\n\r\n"
+                                                 "Install a web browser";
+    }
+    void missingExternalBrowser() {
+        QFETCH(bool, launcherRuns);
+        QFETCH(int, answer);
+        QFETCH(QString, missing);
+        frmTemplate* doc = savedDocument("page.htm", "<p>here</p>");
+        QVERIFY(doc);
+        QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        if (launcherRuns) {
+            // A launcher as the desktop's, finding no program for the page.
+            SetOpenHandler(nullptr);
+            QFile script(bin.filePath("xdg-open"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\nexit 3\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+        } else {
+            SetOpenHandler([](const QString&) { return false; });
+        }
+        fx->env.msgAnswers.push_back(answer);
+        QVERIFY(RunCommand(cmd::mnuExternalBrowserItem));
+        QTRY_COMPARE(fx->env.messages.size(), 1);
+        qputenv("PATH", path);
+        if (launcherRuns)
+            QCOMPARE(DocFixture::readBytes(bin.filePath("asked")).trimmed(),
+                     QFileInfo(doc->FullPath()).absoluteFilePath().toLocal8Bit());
+        const auto& m = fx->env.messages[0];
+        QCOMPARE(m.title, QString("No Web Browser"));
+        QVERIFY2(m.text.startsWith("No web browser could be started to show the page "
+                                   "\"page.htm\": ") &&
+                     m.text.contains(missing) &&
+                     m.text.endsWith("(such as the package \"firefox-esr\" or \"chromium\")."
+                                     "\r\n\r\nShow the page in the internal browser instead?"),
+                 qPrintable(m.text));
+        QCOMPARE(m.buttons(), int(Msg::YesNo));
+        QCOMPARE(m.icon(), int(Msg::Exclamation));
+        if (answer == Msg::No) {
+            QVERIFY(!frmBrowser::Current());
+            return;
+        }
+        frmBrowser* browser = frmBrowser::Current();
+        QVERIFY(browser);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->Url(), QUrl::fromLocalFile(doc->FullPath()), 60000);
+    }
 };
 
 QTEST_MAIN(TstPreview)

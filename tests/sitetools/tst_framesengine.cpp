@@ -76,20 +76,19 @@ class TstFramesEngine : public QObject {
         QTest::addColumn<QString>("noFrames"); // "default": the box's starting text
         QTest::addColumn<QString>("text");
 
-        // IndentLines ends every piece split at CR LF with CR LF, so the default text's
-        // final line end leaves an empty line before the closing no-frames tag.
+        // The default text's final line end closes its last line: no empty line follows.
         QTest::newRow("A defaults")
             << "a"
             << "plain" << false << true << 20 << 20 << "default"
             << lines({"<frameset cols=\"20%,80%\">", "   <frame" + L + "> <!-- Left frame -->",
                       "   <frame" + R + "> <!-- Right frame -->", "   <noframes>", Def1, Def2, Def3,
-                      "", "   </noframes>", "</frameset>"});
+                      "   </noframes>", "</frameset>"});
         QTest::newRow("A upper, every attribute")
             << "a"
             << "full" << true << true << 35 << 20 << "default"
             << lines({"<FRAMESET COLS=\"35%,65%\">", "   <FRAME" + F1U + "> <!-- Left frame -->",
                       "   <FRAME" + F2U + "> <!-- Right frame -->", "   <NOFRAMES>", Def1, Def2,
-                      Def3, "", "   </NOFRAMES>", "</FRAMESET>"});
+                      Def3, "   </NOFRAMES>", "</FRAMESET>"});
         QTest::newRow("A pixels, blank no-frames text")
             << "a"
             << "plain" << false << false << 120 << 20 << ""

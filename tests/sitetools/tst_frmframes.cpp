@@ -190,7 +190,7 @@ class TstFrmFrames : public QObject {
              "   </frameset>", "   <noframes>",
              "      You need a frames-capable browser to view this page.",
              "      Try <a href=\"http://www.microsoft.com/ie/\">Internet Explorer</a>",
-             "      or <a href=\"http://home.netscape.com/\">Netscape Navigator</a>.", "",
+             "      or <a href=\"http://home.netscape.com/\">Netscape Navigator</a>.",
              "   </noframes>", "</frameset>"});
         QCOMPARE(ed->Text().split("\r\n"), ("<html>\r\n" + frameset).split("\r\n"));
         QCOMPARE(ed->SelStart(), ed->TextLength());

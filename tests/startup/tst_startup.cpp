@@ -114,6 +114,9 @@ class TstStartup : public QObject {
         QCOMPARE(fx.documentWindows(), windows);
         frmTemplate* w = ActiveDocumentWindow();
         QCOMPARE(w->Caption(), caption);
+        // The status bar shows the caret's line however the document opened.
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.main->panelText(4), QString(defaultPage ? "Line: 4" : "Line: 1"));
         if (defaultPage) {
             QCOMPARE(w->txtFile->Text(), DefaultPageText());
             QCOMPARE(w->txtFile->SelStart(), DefaultPageCaret);
@@ -311,7 +314,9 @@ class TstStartup : public QObject {
         splash.Load(); // a second load does nothing
         QCOMPARE(splash.lblCaption->text(), "XKR Web_Tagforge " + VersionText());
         QVERIFY(splash.MainWindow());
-        QVERIFY(splash.MainWindow()->windowTitle().startsWith("XKR Web_Tagforge " + VersionText()));
+        // The frame names the document in front (maximised) once.
+        QCOMPARE(splash.MainWindow()->windowTitle(),
+                 "XKR Web_Tagforge " + VersionText() + " - [Untitled2]");
         QVERIFY(splash.MainWindow()->isVisible());
         QVERIFY(splash.Timer1->isActive());
         QVERIFY(splash.Timer1->isSingleShot());

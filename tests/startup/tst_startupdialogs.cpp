@@ -152,9 +152,9 @@ class TstStartupDialogs : public QObject {
         fx.main->action(cmd::mnuPaste2Item)->setEnabled(false);
         fx.main->button(btn::Paste)->setEnabled(false);
         frmAllTips all;
-        QCOMPARE(all.RichTextBox1->toPlainText(), QString("first\nsecond\n"));
+        QCOMPARE(all.RichTextBox1->toPlainText(), QString("first\n\nsecond\n"));
         QTest::mouseClick(all.btnCopyAllTips, Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("first\nsecond\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("first\n\nsecond\n"));
         QVERIFY(fx.main->action(cmd::mnuPasteItem)->isEnabled());
         QVERIFY(fx.main->action(cmd::mnuPaste2Item)->isEnabled());
         QVERIFY(fx.main->button(btn::Paste)->isEnabled());

@@ -38,6 +38,14 @@ class TstStartupEngine : public QObject {
         QCOMPARE(ParseTips(text), tips);
     }
 
+    // All Tips shows every tip as a paragraph of its own, so that two never run together.
+    void allTipsStandApart() {
+        QCOMPARE(AllTipsText({"one", "two", "three"}), QString("one\n\ntwo\n\nthree\n"));
+        QCOMPARE(AllTipsText({"one", "", "  ", "two"}), QString("one\n\ntwo\n"));
+        QCOMPARE(AllTipsText({"only"}), QString("only\n"));
+        QCOMPARE(AllTipsText({}), QString());
+    }
+
     void tipsFileFoundWhateverItsCase() {
         test::EngineEnv env;
         QVERIFY(!ReadTipsFile(env.dir()).found);

@@ -113,6 +113,33 @@ class TstTagManagerUi : public QObject {
         QCOMPARE(first->Text(), "<a href=" + Q + "a.html" + Q + " name=" + Q + Q);
     }
 
+    // Two documents, each with a tag still open: going back to one continues its own
+    // tag, never the other's, and neither is written into the other.
+    void twoOpenTagsEachContinueInTheirOwnDocument() {
+        doubleClick(item("Anchor"));
+        doubleClick(item("href", "Anchor"));
+        QTest::keyClicks(ed, "x.html");
+        TxtFile* a = ed;
+        QVERIFY(NewDocument());
+        TxtFile* b = ActiveEditor();
+        doubleClick(item("name", "Anchor"));
+        QTest::keyClicks(b, "top");
+        QCOMPARE(b->Text(), "<a name=" + Q + "top" + Q);
+
+        switchTo("&1 Untitled1");
+        QCOMPARE(ActiveEditor(), a);
+        rightClick(item("target", "Anchor"));
+        QCOMPARE(a->Text(), "<a href=" + Q + "x.html" + Q + " target=" + Q + Q + "></a>");
+        QCOMPARE(a->SelStart(), a->Text().indexOf("target=") + 8);
+        QCOMPARE(b->Text(), "<a name=" + Q + "top" + Q);
+
+        switchTo("&2 Untitled2");
+        QCOMPARE(ActiveEditor(), b);
+        rightClick(item("href", "Anchor"));
+        QCOMPARE(b->Text(), "<a name=" + Q + "top" + Q + " href=" + Q + Q + "></a>");
+        QCOMPARE(a->Text(), "<a href=" + Q + "x.html" + Q + " target=" + Q + Q + "></a>");
+    }
+
     // The Help button and F1 in the tree open the Tag Manager's page of the help.
     void helpOpensTheTagManagerSection() {
         const QString shipped = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/help");

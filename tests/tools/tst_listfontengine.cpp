@@ -93,10 +93,16 @@ class TstListFontEngine : public QObject {
                                                         << "" << false << "a\nb"
                                                         << "<ul>\r\n   <li>a\r\n   <li>b\r\n</ul>"
                                                         << "</ul>";
-        QTest::newRow("final line break gives a last empty line") << "Unordered"
-                                                                  << "" << false << "a\r\n"
-                                                                  << "<ul>\r\n   <li>a\r\n\r\n</ul>"
-                                                                  << "</ul>";
+        QTest::newRow("final line break opens no empty line")
+            << "Unordered"
+            << "" << false << "a\r\nb\r\n"
+            << "<ul>\r\n   <li>a\r\n   <li>b\r\n</ul>"
+            << "</ul>";
+        QTest::newRow("empty line inside, then a final line break")
+            << "Unordered"
+            << "" << false << "a\r\n\r\nb\n"
+            << "<ul>\r\n   <li>a\r\n\r\n   <li>b\r\n</ul>"
+            << "</ul>";
         QTest::newRow("item text keeps its case and markup")
             << "Unordered"
             << "" << true << "<b>Bold</b> & co"

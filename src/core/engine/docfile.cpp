@@ -1,13 +1,12 @@
 #include "core/engine/docfile.h"
 
-#include "core/engine/failure.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -17,8 +16,50 @@
 namespace tf {
 namespace {
 
-[[noreturn]] void fail(int number) {
-    throw Failure(number, FailureDescription(number));
+[[noreturn]] void fail(int number, const QString& reason = QString(), bool incomplete = false) {
+    throw WriteFailure(number, reason, incomplete);
+}
+
+QString systemText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A failed write, with the system's words for it and its number.
+[[noreturn]] void failWriting(const QFileDevice& f, bool incomplete) {
+    // Qt says "Unknown error" when the system gave no reason.
+    const QString reason = f.error() == QFileDevice::NoError ? QString() : f.errorString();
+    const bool full = reason == systemText(ENOSPC) || reason == systemText(EDQUOT);
+    fail(full ? Err::DiskFull : Err::DeviceIO, reason, incomplete);
+}
+
+// Writes all of bytes. A short write is followed by another, so that a failure ends in
+// a write the system refused, with its reason (a full disk first takes what fits).
+bool writeAll(QFileDevice& f, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// The file itself is opened and written over, then cut to the new length: its folder
+// is not touched. A failure once writing began may leave part of the new text.
+void writeInPlace(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    // Read and write: opened for writing alone, the file would be emptied at once.
+    if (!f.open(QIODevice::ReadWrite)) {
+        const int cause = errno;
+        const bool denied =
+            f.error() == QFileDevice::PermissionsError || cause == EACCES || cause == EPERM;
+        fail(denied ? Err::PermissionDenied : Err::PathFileAccess);
+    }
+    const bool plainFile = QFileInfo(path).isFile();
+    if (!writeAll(f, bytes) || !f.flush()) failWriting(f, true);
+    if (plainFile && !f.resize(bytes.size())) failWriting(f, true);
+    f.close();
+    if (f.error() != QFileDevice::NoError) failWriting(f, true);
 }
 
 // What a replaced file had before: restored after the new one took its place.
@@ -59,6 +100,10 @@ struct KeptAttributes {
 
 } // namespace
 
+WriteFailure::WriteFailure(int number, const QString& reason, bool incomplete)
+    : Failure(number, reason.isEmpty() ? FailureDescription(number) : reason),
+      mayBeIncomplete(incomplete) {}
+
 bool ReadDocumentFile(const QString& path, DecodedText& out, QString& reason) {
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -94,6 +139,11 @@ void WriteDocumentFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) fail(Err::PathNotFound);
     if (info.isDir()) fail(Err::PathFileAccess);
+    // A device is written to; a plain file made in its place would not be it.
+    if (info.exists() && !info.isFile()) {
+        writeInPlace(path, bytes);
+        return;
+    }
     const KeptAttributes kept(path);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -101,12 +151,16 @@ void WriteDocumentFile(const QString& path, const QByteArray& bytes) {
         const int cause = errno;
         const bool denied =
             f.error() == QFileDevice::PermissionsError || cause == EACCES || cause == EPERM;
+        // No temporary file beside it (a folder the user may not add to): a file the
+        // user may write is written in place, as in any editor.
+        if (denied && kept.existed) {
+            writeInPlace(path, bytes);
+            return;
+        }
         fail(denied ? Err::PermissionDenied : Err::PathFileAccess);
     }
-    const bool wrote = f.write(bytes) == bytes.size();
-    if (!wrote || !f.commit())
-        fail(f.errorString().contains("space", Qt::CaseInsensitive) ? Err::DiskFull
-                                                                    : Err::DeviceIO);
+    if (!writeAll(f, bytes)) failWriting(f, false); // the old file stays as it was
+    if (!f.commit()) failWriting(f, false);
     kept.restore(path);
 }
 

@@ -111,7 +111,10 @@ bool IsAllLetters(const QString& text) {
 
 QString IndentLines(const QString& text, const QString& prefix) {
     QString out;
-    for (const QString& line : text.split("\r\n")) {
+    QStringList lines = text.split("\r\n");
+    // A line break at the very end closes the last line; it opens no empty one.
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    for (const QString& line : lines) {
         if (!line.isEmpty()) out += prefix;
         out += line + "\r\n";
     }

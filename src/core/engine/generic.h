@@ -40,6 +40,8 @@ bool IsValidFileName(const QString& name, QString* extension = nullptr);
 // Every character a letter A-Z or a-z (true for empty text).
 bool IsAllLetters(const QString& text);
 // Splits at CR LF; each line followed by CR LF, each non-empty line preceded by prefix.
+// A CR LF at the very end ends the last line and adds no empty line after it; empty
+// lines within the text stay, without the prefix.
 QString IndentLines(const QString& text, const QString& prefix);
 bool IsValidEmail(const QString& address);
 // Exactly two "." and three parts of one to three digits.

@@ -5,6 +5,7 @@
 #include "core/engine/settingsstore.h"
 
 #include <QtMath>
+#include <cmath>
 
 namespace tf {
 
@@ -64,15 +65,38 @@ int QualityDpi(int quality) {
     }
 }
 
-double ColorLuma(quint32 color) {
-    const double r = (color & 0xFF) / 255.0;
-    const double g = ((color >> 8) & 0xFF) / 255.0;
-    const double b = ((color >> 16) & 0xFF) / 255.0;
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+namespace {
+double linear(int component) {
+    const double c = component / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+quint32 bgr(int r, int g, int b) {
+    return quint32(r) | (quint32(g) << 8) | (quint32(b) << 16);
+}
+} // namespace
+
+double RelativeLuminance(quint32 color) {
+    return 0.2126 * linear(color & 0xFF) + 0.7152 * linear((color >> 8) & 0xFF) +
+           0.0722 * linear((color >> 16) & 0xFF);
+}
+
+double ContrastOnWhite(quint32 color) {
+    return 1.05 / (RelativeLuminance(color) + 0.05);
 }
 
 quint32 PaperColor(quint32 color) {
-    return ColorLuma(color) > 0.8 ? 0 : color & 0xFFFFFF;
+    const int r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
+    if (qMin(r, qMin(g, b)) >= 224) return 0;
+    if (ContrastOnWhite(color) >= PaperContrast) return bgr(r, g, b);
+    // The same hue ever darker: the brightest component steps down one at a time and
+    // the others follow in proportion; black always reads.
+    const int top = qMax(r, qMax(g, b));
+    for (int t = top - 1; t > 0; --t) {
+        const auto scaled = [top, t](int c) { return int(std::lround(double(c) * t / top)); };
+        const quint32 darker = bgr(scaled(r), scaled(g), scaled(b));
+        if (ContrastOnWhite(darker) >= PaperContrast) return darker;
+    }
+    return 0;
 }
 
 } // namespace tf

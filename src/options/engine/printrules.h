@@ -37,11 +37,16 @@ QRect PrintTargetTwips(const PrintMargins& m, const QSize& paperTwips, const QPo
 int PrintQuality(int resolution);
 int QualityDpi(int quality);
 
-// Colours 0x00BBGGRR. Luma (Rec. 709 weights on the stored components) from 0 to 1.
-double ColorLuma(quint32 color);
-// The colour a character prints in on white paper: colours too light to read there
-// (luma above 0.8, such as white text or light yellow tags) print black; the others
-// keep their colour.
+// Colours 0x00BBGGRR. Relative luminance of the sRGB colour, from 0 (black) to 1 (white).
+double RelativeLuminance(quint32 color);
+// Contrast of a colour against white paper, from 1 (white) to 21 (black).
+double ContrastOnWhite(quint32 color);
+// The least contrast against white a printed colour has: plain text size on paper.
+inline constexpr double PaperContrast = 4.5;
+// The colour a character prints in on white paper. White and near-white (every
+// component at least 224) print black. A colour with less contrast than PaperContrast
+// keeps its hue and is darkened (its components scaled down alike) only as far as
+// needed to reach it; the others print as they are.
 quint32 PaperColor(quint32 color);
 
 } // namespace tf

@@ -16,6 +16,13 @@ QStringList ParseTips(const QString& text) {
     return t.split('\n');
 }
 
+QString AllTipsText(const QStringList& tips) {
+    QStringList shown;
+    for (const QString& tip : tips)
+        if (!tip.trimmed().isEmpty()) shown << tip;
+    return shown.isEmpty() ? QString() : shown.join(QStringLiteral("\n\n")) + '\n';
+}
+
 TipsFile ReadTipsFile(const QString& programFolder) {
     return ReadTipsFileAt(FindDataFile(programFolder, TipsFileName));
 }

@@ -15,6 +15,11 @@ inline constexpr const char* TipsFileName = "TIPOFDAY.TXT";
 // break at the very end adds none. Empty text holds no tips.
 QStringList ParseTips(const QString& text);
 
+// The tips as the All Tips window shows them: each tip a paragraph of its own, an
+// empty line between two tips (LF line ends, a line end after the last tip). Blank
+// lines of the file separate nothing and are left out.
+QString AllTipsText(const QStringList& tips);
+
 struct TipsFile {
     bool found = false; // the file exists and was read
     QString path;       // where it was found
