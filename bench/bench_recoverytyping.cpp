@@ -30,7 +30,14 @@ using bench::ms;
 
 namespace {
 
-double keystroke(TxtFile* ed, int i) {
+// One keystroke: the key's handling (the editor's change, and with recovery on the
+// hand-over of the edit), and with the events it leaves (the repaint).
+struct Key {
+    double handled = 0;
+    double total = 0;
+};
+
+Key keystroke(TxtFile* ed, int i) {
     const QChar c = QChar(u'a' + i % 26);
     QElapsedTimer t;
     t.start();
@@ -38,15 +45,16 @@ double keystroke(TxtFile* ed, int i) {
     QCoreApplication::sendEvent(ed, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, c);
     QCoreApplication::sendEvent(ed, &release);
+    const double handled = ms(t);
     QCoreApplication::processEvents();
-    return ms(t);
+    return {handled, ms(t)};
 }
 
-QVector<double> typeKeys(TxtFile* ed, int count) {
-    QVector<double> times;
+QVector<Key> typeKeys(TxtFile* ed, int count) {
+    QVector<Key> keys;
     for (int i = 0; i < count; ++i)
-        times << keystroke(ed, i);
-    return times;
+        keys << keystroke(ed, i);
+    return keys;
 }
 
 double p99(QVector<double> v) {
@@ -54,59 +62,82 @@ double p99(QVector<double> v) {
     return v[int((v.size() - 1) * 0.99)];
 }
 
-void report(const char* what, const QVector<double>& v) {
-    std::printf("  %-52s median %7.3f ms, p99 %7.3f ms, max %7.3f ms\n", what, median(v), p99(v),
-                *std::max_element(v.begin(), v.end()));
+void report(const char* what, const QVector<Key>& keys) {
+    QVector<double> handled, total;
+    for (const Key& k : keys) {
+        handled << k.handled;
+        total << k.total;
+    }
+    std::printf("  %-44s median %8.3f ms, p99 %8.3f ms | handling alone: median %6.3f ms, "
+                "p99 %6.3f ms\n",
+                what, median(total), p99(total), median(handled), p99(handled));
 }
 
-int runPage(const QString& path, const QString& root) {
+int runPage(const QString& path, const QString& root, int keys) {
     QElapsedTimer t;
     t.start();
     frmTemplate* w = LoadIntoEditor(path);
     if (!w) return 3;
     TxtFile* ed = w->txtFile;
-    std::printf("%s: %.1f MB, %lld characters (opened in %.0f ms)\n",
+    std::printf("%s: %.1f MB, %lld characters (opened in %.0f ms), %d keystrokes each\n",
                 qPrintable(QFileInfo(path).fileName()), QFileInfo(path).size() / 1048576.0,
-                qlonglong(ed->TextLength()), ms(t));
+                qlonglong(ed->TextLength()), ms(t), keys);
     ed->SetSelStart(ed->TextLength() / 2);
     ed->setFocus();
     QCoreApplication::processEvents();
-    const int keys = 400;
 
     // Off, then on: the same place in the same page.
-    const QVector<double> off = typeKeys(ed, keys);
+    const QVector<Key> off = typeKeys(ed, keys);
     w->SetModified(false);
     if (!StartDocumentRecovery(root)) return 1;
     JournalWriter* journal = DocumentRecoveryJournal();
 
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
-    const double first = keystroke(ed, 0); // the page becomes modified: its base is copied
-    const QVector<double> onWhileBase = typeKeys(ed, keys);
+    // The first edit of the unmodified page: the record begins, its base is copied
+    // (once the key's event is over), and the journal's thread writes it.
+    t.restart();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QCoreApplication::sendEvent(ed, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+    QCoreApplication::sendEvent(ed, &release);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    const double firstMs = ms(t);
+    t.restart();
     journal->Sync();
-    const double baseMs = ms(sinceFirst);
-    const QVector<double> on = typeKeys(ed, keys);
+    const double baseMs = ms(t);
+    QCoreApplication::processEvents();
 
-    // A keystroke, then until its entry is synced (a pause: synced at once).
+    const QVector<Key> on = typeKeys(ed, keys);
+
+    // Typing on while the base is written (the record begins again).
+    w->SetModified(false);
+    keystroke(ed, 0);
+    const QVector<Key> onWhileBase = typeKeys(ed, std::max(20, keys / 4));
+    journal->Sync();
+
+    // A keystroke after a pause, until its entry is synced.
     QVector<double> synced;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QThread::msleep(400);
         QElapsedTimer s;
         s.start();
-        keystroke(ed, i);
+        QKeyEvent p(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y");
+        QCoreApplication::sendEvent(ed, &p);
+        QKeyEvent r(QEvent::KeyRelease, Qt::Key_Y, Qt::NoModifier, "y");
+        QCoreApplication::sendEvent(ed, &r);
         journal->Sync();
         synced << ms(s);
+        QCoreApplication::processEvents();
     }
 
-    std::printf("  first edit after the page became modified (base copied): %.1f ms\n", first);
     report("keystroke, recovery off", off);
-    report("keystroke, recovery on, while the base is written", onWhileBase);
     report("keystroke, recovery on", on);
-    std::printf("  base on disk %.0f ms after the first edit; a keystroke after a pause is "
-                "synced in %.1f ms (median)\n",
-                baseMs, median(synced));
+    report("keystroke, recovery on, base being written", onWhileBase);
+    std::printf("  first edit of the unmodified page (record begins, base copied): %.1f ms\n"
+                "  base written and synced by the journal's thread: %.0f ms\n"
+                "  a keystroke after a pause until its entry is synced: median %.1f ms\n",
+                firstMs, baseMs, median(synced));
 
-    // A small page typed while this one's record starts again (its base written anew).
+    // A small page typed while this one's base is written anew.
     frmTemplate* small = NewDocument();
     small->txtFile->SetText(bench::GeneratedPage(20000));
     small->txtFile->SetSelStart(10000);
@@ -115,8 +146,7 @@ int runPage(const QString& path, const QString& root) {
     keystroke(ed, 0);
     small->BringToFront();
     small->txtFile->setFocus();
-    const QVector<double> smallKeys = typeKeys(small->txtFile, keys);
-    report("keystroke in a 20 KB page while this base is written", smallKeys);
+    report("keystroke in a 20 KB page meanwhile", typeKeys(small->txtFile, 200));
     journal->Sync();
 
     small->SetModified(false);
@@ -147,7 +177,7 @@ int main(int argc, char** argv) {
             f.write(page);
         while (f.size() < mb * 1048576);
         f.close();
-        rc = std::max(rc, runPage(path, dir.filePath("recovery")));
+        rc = std::max(rc, runPage(path, dir.filePath("recovery"), mb ? 60 : 400));
         QFile::remove(path);
     }
     return rc;

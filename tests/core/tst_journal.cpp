@@ -159,6 +159,21 @@ class TstJournal : public QObject {
         QCOMPARE(replay.Take().text, QByteArray("xyz!"));
     }
 
+    // However short the bytes of an entry are cut, they read as cut short, never as an
+    // entry or beyond their end.
+    void everyCutOfAnEntryIsTorn() {
+        JournalEntry e = entry(7, {rep(1, 2, "\xe2\x82\xac"), del(0, 1)});
+        e.hasFields = true;
+        const QByteArray bytes = EncodeJournalEntry(e);
+        for (qsizetype n = 0; n < bytes.size(); ++n) {
+            JournalEntry out;
+            qsizetype used = 0;
+            const QByteArray cut = bytes.left(n); // a copy of its own, for the sanitizers
+            QVERIFY2(DecodeJournalEntry(cut, out, used) == EntryRead::Torn,
+                     qPrintable(QString::number(n)));
+        }
+    }
+
     void fieldsTravelWithTheEntry() {
         JournalEntry e = entry(1, {ins(0, "a")});
         e.hasFields = true;

@@ -222,7 +222,9 @@ EntryRead DecodeJournalEntry(QByteArrayView bytes, JournalEntry& out, qsizetype&
     if (bytes.size() < kFrameHead) return EntryRead::Torn;
     const quint64 length = qFromLittleEndian<quint64>(bytes.data() + 4);
     if (length > kMaxPayload) return EntryRead::Damaged;
-    if (quint64(bytes.size() - kFrameHead - kFrameTail) < length) return EntryRead::Torn;
+    if (bytes.size() < kFrameHead + kFrameTail ||
+        quint64(bytes.size() - kFrameHead - kFrameTail) < length)
+        return EntryRead::Torn;
     const qsizetype end = kFrameHead + qsizetype(length);
     const quint32 crc = qFromLittleEndian<quint32>(bytes.data() + end);
     if (Crc32(bytes.sliced(4, end - 4)) != crc) return EntryRead::Damaged;
