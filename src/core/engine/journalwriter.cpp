@@ -7,8 +7,10 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <vector>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -25,6 +27,32 @@ bool syncFile(QFile& f) {
 #endif
 }
 
+int dupHandle(QFile& f) {
+#ifdef Q_OS_UNIX
+    return ::fcntl(f.handle(), F_DUPFD_CLOEXEC, 0);
+#else
+    Q_UNUSED(f);
+    return -1;
+#endif
+}
+
+bool syncDescriptor(int fd) {
+#ifdef Q_OS_UNIX
+    return ::fdatasync(fd) == 0;
+#else
+    Q_UNUSED(fd);
+    return true;
+#endif
+}
+
+void closeDescriptor(int fd) {
+#ifdef Q_OS_UNIX
+    ::close(fd);
+#else
+    Q_UNUSED(fd);
+#endif
+}
+
 // Replaces `to` by `from` in one step.
 bool renameOver(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
@@ -36,13 +64,13 @@ struct JournalWriter::Open {
     QFile file;
     int gen = 1;
     qint64 nextSeq = 1;
-    qint64 bytes = 0; // written to this generation's journal
-    bool dirty = false;
-    bool created = false; // its folder entry is not yet synced
+    qint64 bytes = 0;   // written to this generation's journal
+    quint64 target = 0; // the syncing thread's copy of the file (0: none)
 };
 
 JournalWriter::JournalWriter(const QString& folder) : m_folder(folder) {
     m_writer = std::thread([this] { writerLoop(); });
+    m_syncer = std::thread([this] { syncerLoop(); });
     m_compactor = std::thread([this] { compactorLoop(); });
 }
 
@@ -81,14 +109,19 @@ void JournalWriter::Drop(const QString& name) {
 bool JournalWriter::Sync() {
     std::unique_lock lk(m_mutex);
     if (m_stop) return false;
-    m_syncWanted = true;
-    m_wakeWriter.notify_one();
-    m_idle.wait(lk, [this] {
-        return m_stop || (m_ops.empty() && !m_writerBusy && !m_unsynced && m_jobs.empty() &&
-                          !m_compactorBusy);
-    });
+    ++m_syncWaiters; // the syncing thread waits for no interval meanwhile
+    m_wakeSyncer.notify_one();
+    m_idle.wait(lk, [this] { return m_stop || quiet(); });
+    --m_syncWaiters;
     return std::none_of(m_records.begin(), m_records.end(),
                         [](const auto& r) { return r.second.alive && r.second.failed; });
+}
+
+// Nothing queued, nothing being done, nothing written that is not synced.
+bool JournalWriter::quiet() const {
+    return m_ops.empty() && !m_writerBusy && m_jobs.empty() && !m_compactorBusy && !m_syncerBusy &&
+           std::none_of(m_targets.begin(), m_targets.end(),
+                        [](const auto& t) { return t.second.dirty || t.second.closing; });
 }
 
 bool JournalWriter::Failed(const QString& name) const {
@@ -108,12 +141,20 @@ void JournalWriter::Stop(bool drain) {
             std::erase_if(m_jobs, [](const Job& j) { return j.kind == Job::Compact; });
         }
         m_stop = true;
+        m_drain = drain;
         m_wakeWriter.notify_all();
         m_wakeCompactor.notify_all();
         m_idle.notify_all();
     }
     if (m_writer.joinable()) m_writer.join();
     if (m_compactor.joinable()) m_compactor.join();
+    {
+        // The syncing thread ends once it has synced (or dropped) the writer's last files.
+        std::lock_guard lk(m_mutex);
+        m_writerDone = true;
+        m_wakeSyncer.notify_all();
+    }
+    if (m_syncer.joinable()) m_syncer.join();
 }
 
 void JournalWriter::SetSyncInterval(int ms) {
@@ -130,49 +171,29 @@ void JournalWriter::SetCompactionSize(qint64 bytes) {
 
 void JournalWriter::writerLoop() {
     std::unique_lock lk(m_mutex);
-    Clock::time_point lastSync = Clock::now() - std::chrono::hours(1);
-    auto interval = [this] { return std::chrono::milliseconds(m_syncIntervalMs); };
-    auto syncNow = [&] {
-        m_writerBusy = true;
-        lk.unlock();
-        syncAll();
-        lk.lock();
-        lastSync = Clock::now();
-        m_unsynced = false;
-        m_syncWanted = false;
-        m_writerBusy = false;
-        m_idle.notify_all();
-    };
     for (;;) {
         if (m_ops.empty()) {
-            if (m_unsynced && (m_syncWanted || m_stop || Clock::now() - lastSync >= interval())) {
-                syncNow();
-                continue;
-            }
-            if (m_stop) break;
-            m_syncWanted = false;
+            m_writerBusy = false;
             m_idle.notify_all();
-            if (m_unsynced)
-                m_wakeWriter.wait_until(lk, lastSync + interval());
-            else
-                m_wakeWriter.wait(lk);
+            if (m_stop) break;
+            m_wakeWriter.wait(lk);
             continue;
         }
         std::deque<Op> ops;
         ops.swap(m_ops);
         m_writerBusy = true;
         lk.unlock();
-        bool wrote = false;
         for (Op& op : ops) {
             if (op.kind == Op::Start) {
                 m_open[op.name] = std::make_unique<Open>();
             } else if (op.kind == Op::Append) {
                 auto it = m_open.find(op.name);
-                if (it == m_open.end()) continue;
-                append(*it->second, op.name, op.entry);
-                wrote = true;
+                if (it != m_open.end()) append(*it->second, op.name, op.entry);
             } else {
-                m_open.erase(op.name);
+                if (auto it = m_open.find(op.name); it != m_open.end()) {
+                    closeJournal(*it->second, true);
+                    m_open.erase(it);
+                }
                 {
                     std::lock_guard files(m_files);
                     removeFiles(op.name, INT_MAX);
@@ -182,13 +203,10 @@ void JournalWriter::writerLoop() {
             }
         }
         lk.lock();
-        m_writerBusy = false;
-        m_unsynced = m_unsynced || wrote;
-        // The first entry after a pause is synced at once; while entries keep coming,
-        // once per interval.
-        if (m_unsynced && Clock::now() - lastSync >= interval()) syncNow();
     }
     lk.unlock();
+    for (auto& [name, j] : m_open)
+        closeJournal(*j, !m_drain);
     m_open.clear();
 }
 
@@ -208,7 +226,14 @@ void JournalWriter::append(Open& j, const QString& name, JournalEntry& entry) {
             fail(name);
             return;
         }
-        j.created = true;
+        // The syncing thread gets a descriptor of its own, which stays valid whatever
+        // this thread does with the file meanwhile.
+        const int fd = dupHandle(j.file);
+        if (fd >= 0) {
+            std::lock_guard lk(m_mutex);
+            j.target = m_nextTarget++;
+            m_targets[j.target] = SyncTarget{name, fd};
+        }
     }
     const QByteArray bytes = EncodeJournalEntry(entry);
     if (j.file.write(bytes) != bytes.size()) {
@@ -216,45 +241,97 @@ void JournalWriter::append(Open& j, const QString& name, JournalEntry& entry) {
         return;
     }
     j.bytes += bytes.size();
-    j.dirty = true;
+    std::lock_guard lk(m_mutex);
+    if (auto t = m_targets.find(j.target); t != m_targets.end()) {
+        t->second.dirty = true;
+        m_wakeSyncer.notify_one();
+    }
     if (limit < 0 || j.bytes <= limit) return;
     // Compaction: this journal is complete up to this entry; a new base will hold all
     // of it, and the entries after it go to the next generation's journal.
-    if (!syncFile(j.file)) {
-        fail(name);
-        return;
-    }
-    j.file.close();
-    j.dirty = false;
-    {
-        std::lock_guard lk(m_mutex);
-        auto it = m_records.find(name);
-        if (it == m_records.end() || !it->second.alive) return;
-        it->second.compacting = true;
-        m_jobs.push_back(Job{Job::Compact, name, j.gen + 1, entry.seq, {}});
-        m_wakeCompactor.notify_one();
-    }
+    auto it = m_records.find(name);
+    if (it == m_records.end() || !it->second.alive) return;
+    it->second.compacting = true;
+    m_jobs.push_back(Job{Job::Compact, name, j.gen + 1, entry.seq, {}});
+    m_wakeCompactor.notify_one();
+    closeJournalLocked(j, false);
     ++j.gen;
     j.bytes = 0;
 }
 
-void JournalWriter::syncAll() {
-    bool created = false;
-    for (auto& [name, j] : m_open) {
-        if (!j->dirty || !j->file.isOpen()) continue;
-        if (!syncFile(j->file)) fail(name);
-        created = created || j->created;
-        j->dirty = false;
-        j->created = false;
+// Closes the writer's file; the syncing thread syncs its copy a last time (or drops it).
+void JournalWriter::closeJournal(Open& j, bool discard) {
+    std::lock_guard lk(m_mutex);
+    closeJournalLocked(j, discard);
+}
+
+void JournalWriter::closeJournalLocked(Open& j, bool discard) {
+    j.file.close();
+    if (auto t = m_targets.find(j.target); t != m_targets.end()) {
+        t->second.closing = true;
+        t->second.discard = discard;
+        m_wakeSyncer.notify_one();
     }
-    // A journal that was just created is found again only with its folder entry.
-    if (created) SyncToDisk(m_folder);
+    j.target = 0;
 }
 
 void JournalWriter::fail(const QString& name) {
     std::lock_guard lk(m_mutex);
     auto it = m_records.find(name);
     if (it != m_records.end()) it->second.failed = true;
+}
+
+// ---------------------------------------------------------------------------- syncer
+
+void JournalWriter::syncerLoop() {
+    std::unique_lock lk(m_mutex);
+    Clock::time_point lastSync = Clock::now() - std::chrono::hours(1);
+    for (;;) {
+        const bool work = std::any_of(m_targets.begin(), m_targets.end(), [](const auto& t) {
+            return t.second.dirty || t.second.closing;
+        });
+        if (!work) {
+            m_syncerBusy = false;
+            m_idle.notify_all();
+            if (m_writerDone) break;
+            m_wakeSyncer.wait(lk);
+            continue;
+        }
+        // The first entry after a pause is synced at once; while entries keep coming,
+        // once per interval.
+        const auto due = lastSync + std::chrono::milliseconds(m_syncIntervalMs);
+        if (m_syncWaiters == 0 && !m_stop && Clock::now() < due) {
+            m_wakeSyncer.wait_until(lk, due);
+            continue;
+        }
+        struct Item {
+            QString name;
+            int fd;
+            bool sync;
+            bool close;
+        };
+        std::vector<Item> items;
+        bool folder = false;
+        for (auto it = m_targets.begin(); it != m_targets.end();) {
+            SyncTarget& t = it->second;
+            const bool sync = t.dirty && !t.discard && (m_drain || !m_stop);
+            folder = folder || (sync && t.created);
+            if (sync) t.created = false;
+            if (t.dirty || t.closing) items.push_back({t.name, t.fd, sync, t.closing});
+            t.dirty = false;
+            it = t.closing ? m_targets.erase(it) : std::next(it);
+        }
+        m_syncerBusy = true;
+        lk.unlock();
+        for (const Item& i : items) {
+            if (i.sync && !syncDescriptor(i.fd)) fail(i.name);
+            if (i.close) closeDescriptor(i.fd);
+        }
+        // A journal that was just created is found again only with its folder entry.
+        if (folder) SyncToDisk(m_folder);
+        lk.lock();
+        lastSync = Clock::now();
+    }
 }
 
 // ---------------------------------------------------------------------------- bases

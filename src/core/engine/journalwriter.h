@@ -2,12 +2,14 @@
 // of its own, so that no keystroke waits for a disk: the caller hands over a record's
 // base once and then only what each edit changed, and returns at once.
 //
-// One thread appends entries as they arrive and makes them durable (fsync) at once
-// after a pause and at most every SyncInterval while edits keep coming; a copy of the
-// program killed at any moment leaves every entry handed over before the moment (less
-// any still queued), and a power cut every entry older than about the interval. Another
-// thread writes bases: the first one of a record, and the compacted ones that replace a
-// journal grown past its limit, so that a large page's base never holds the entries up.
+// One thread appends entries to the journals as they arrive, so that a copy of the
+// program killed at any moment leaves every entry handed over before that moment (less
+// any still queued, which is a matter of microseconds). A second thread makes them
+// durable (fsync) at once after a pause and at most every SyncInterval while edits
+// keep coming, so that a power cut loses no more than about that interval; a slow disk
+// never holds the appends up. A third thread writes bases: the first one of a record,
+// and the compacted ones that replace a journal grown past its limit, so that a large
+// page's base never holds the entries up either.
 #pragma once
 
 #include "core/engine/journal.h"
@@ -75,12 +77,24 @@ class JournalWriter {
         bool compacting = false;
         qint64 baseBytes = 0;
     };
+    // A journal file as the syncing thread holds it (a descriptor of its own).
+    struct SyncTarget {
+        QString name;
+        int fd = -1;
+        bool dirty = false;   // written since its last sync
+        bool created = true;  // its folder entry is not yet synced
+        bool closing = false; // closed by the writer: one last sync, then it goes
+        bool discard = false; // its record was dropped: it goes unsynced
+    };
     struct Open; // the writer thread's journal file of a record
 
     void writerLoop();
+    void syncerLoop();
     void compactorLoop();
     void append(Open& j, const QString& name, JournalEntry& entry);
-    void syncAll();
+    void closeJournal(Open& j, bool discard);
+    void closeJournalLocked(Open& j, bool discard);
+    bool quiet() const;
     void writeBase(const Job& job);
     void compact(const Job& job);
     bool installBase(const QString& name, int gen, const JournalState& state, bool syncFirst);
@@ -90,22 +104,28 @@ class JournalWriter {
     const QString m_folder;
     mutable std::mutex m_mutex;
     std::condition_variable m_wakeWriter;
+    std::condition_variable m_wakeSyncer;
     std::condition_variable m_wakeCompactor;
     std::condition_variable m_idle;
     std::deque<Op> m_ops;
     std::deque<Job> m_jobs;
     std::map<QString, Shared> m_records;
+    std::map<quint64, SyncTarget> m_targets;
+    quint64 m_nextTarget = 1;
     bool m_writerBusy = false;
+    bool m_syncerBusy = false;
     bool m_compactorBusy = false;
-    bool m_unsynced = false;
-    bool m_syncWanted = false;
+    int m_syncWaiters = 0;
     bool m_stop = false;
+    bool m_drain = false;
+    bool m_writerDone = false;
     int m_syncIntervalMs = 300;
     qint64 m_compactionSize = 4 * 1024 * 1024;
     // Renames into place and deletions of a record's files.
     std::mutex m_files;
     std::map<QString, std::unique_ptr<Open>> m_open; // writer thread only
     std::thread m_writer;
+    std::thread m_syncer;
     std::thread m_compactor;
 };
 
