@@ -1,6 +1,7 @@
 #include "editor/docrecovery.h"
 
 #include "core/engine/clock.h"
+#include "core/engine/journalwriter.h"
 #include "core/engine/registry.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
@@ -10,81 +11,174 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace tf {
 namespace {
 
-int g_pauseMs = 2000;
-int g_maxWaitMs = 20000;
 std::unique_ptr<RecoverySession> g_session;
+std::unique_ptr<JournalWriter> g_journal;
 RecoveryPrompt g_prompt;
 int g_serial = 0;
+int g_syncIntervalMs = 300;
 QMetaObject::Connection g_opened;
+// How long a record that could not be written waits before it is started afresh.
+constexpr int kRetryMs = 5000;
 
-// One per document window: its record's name and the write that waits for a pause.
+// The editor's text as its UTF-8 bytes, copied straight from its buffer (both sides of
+// its gap, without moving it).
+QByteArray editorBytes(TxtFile* ed) {
+    const long length = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const long gap =
+        std::clamp<long>(ed->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION), 0, length);
+    QByteArray out(length, Qt::Uninitialized);
+    if (gap > 0)
+        std::memcpy(out.data(),
+                    reinterpret_cast<const char*>(
+                        ed->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, 0L, gap)),
+                    size_t(gap));
+    if (length > gap)
+        std::memcpy(out.data() + gap,
+                    reinterpret_cast<const char*>(ed->SendScintilla(
+                        QsciScintillaBase::SCI_GETRANGEPOINTER, gap, length - gap)),
+                    size_t(length - gap));
+    return out;
+}
+
+// One per document window. While the document is modified it keeps a record: the text
+// once when the record starts, then every edit the editor reports (position, bytes
+// removed, bytes inserted), handed to the journal's threads after each operation.
 class RecordKeeper : public QObject {
   public:
-    explicit RecordKeeper(frmTemplate* window)
-        : QObject(window), m_window(window), m_name("doc-" + QString::number(++g_serial)) {
+    explicit RecordKeeper(frmTemplate* window) : QObject(window), m_window(window) {
         setObjectName("RecordKeeper");
-        m_timer.setSingleShot(true);
-        connect(&m_timer, &QTimer::timeout, this, [this] { writeNow(); });
-        connect(window->txtFile, &TxtFile::Changed, this, [this] { changed(); });
+        connect(window->txtFile, &QsciScintillaBase::SCN_MODIFIED, this, &RecordKeeper::edited);
+        connect(window->txtFile, &TxtFile::Changed, this, [this] { handOver(); });
         connect(window, &frmTemplate::ModifiedChanged, this, [this](bool modified) {
-            if (modified)
-                changed();
-            else
+            if (!modified) {
                 drop();
+                return;
+            }
+            // Once the operation that modified the document is over: opening a file sets
+            // its text and then takes it as saved, which needs no record.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_window && m_window->IsModified()) start();
+                },
+                Qt::QueuedConnection);
         });
         connect(window, &frmTemplate::Closed, this, [this] { drop(); });
+        if (window->IsModified()) start();
     }
 
-    // True when the record now on disk holds the document's text.
-    bool writeNow() {
-        m_timer.stop();
-        RecoverySession* s = g_session.get();
-        if (!s || !m_window) return false;
+    // Hands over everything up to this moment (a record not yet begun begins now).
+    // False when the document needs no record.
+    bool bringUpToDate() {
+        if (!g_journal || !m_window) return false;
         if (!m_window->IsModified()) {
             drop();
             return false;
         }
-        RecoveryRecord r;
-        r.path = m_window->FullPath();
-        r.caption = m_window->Caption();
-        r.format = m_window->Format();
-        r.caret = m_window->txtFile->SelStart();
-        r.saved = Now();
-        r.text = m_window->txtFile->Text();
-        // A record that cannot be written now is tried again at the next change.
-        const bool ok = s->Write(m_name, r);
-        m_written = ok || m_written;
-        return ok;
+        if (m_name.isEmpty() || g_journal->Failed(m_name)) restart();
+        handOver();
+        return true;
     }
 
+    // Brings the record up to date and waits until it is on disk. True when it is.
+    bool writeNow() { return bringUpToDate() && g_journal->Sync() && !g_journal->Failed(m_name); }
+
   private:
-    // A change restarts the wait for a pause, unless the oldest unwritten change has
-    // waited long enough.
-    void changed() {
-        if (!g_session) return;
-        if (!m_timer.isActive()) m_waiting.start();
-        const qint64 waited = m_waiting.elapsed();
-        if (waited >= g_maxWaitMs) return; // the running wait ends soon enough
-        m_timer.start(int(std::min<qint64>(g_pauseMs, g_maxWaitMs - waited)));
+    RecordFields fields() const {
+        return {m_window->FullPath(), m_window->Caption(), m_window->Format()};
     }
+
+    void start() {
+        if (!g_journal || !m_window || !m_name.isEmpty()) return;
+        m_name = "doc-" + QString::number(++g_serial);
+        m_pending.clear();
+        m_unread = 0;
+        JournalState s;
+        s.fields = m_fields = fields();
+        s.caret = m_window->txtFile->SelStart();
+        s.saved = Now();
+        s.text = editorBytes(m_window->txtFile);
+        g_journal->Start(m_name, std::move(s));
+    }
+
     void drop() {
-        m_timer.stop();
-        if (m_written && g_session) g_session->Remove(m_name);
-        m_written = false;
+        if (!m_name.isEmpty() && g_journal) g_journal->Drop(m_name);
+        m_name.clear();
+        m_pending.clear();
+        m_unread = 0;
+    }
+
+    void restart() {
+        m_retry.start();
+        drop();
+        start();
+    }
+
+    // The editor reports a change before it makes it (colouring is no change), and an
+    // insertion without its bytes: they are read once it is made, which is by the next
+    // report or the end of the operation, as nothing else changes the text before.
+    void edited(int pos, int type, const char*, int length) {
+        if (m_name.isEmpty() || length <= 0) return;
+        readInserted();
+        if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
+            // Typing on from the last change (or replacing what it deleted) joins it.
+            if (m_pending.isEmpty() ||
+                pos != m_pending.last().pos + m_pending.last().inserted.size())
+                m_pending.append(TextEdit{pos, 0, {}});
+            m_unread = length;
+        } else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
+            m_pending.append(TextEdit{pos, length, {}});
+        }
+    }
+
+    // The bytes of the last insertion, at the end of the last pending edit.
+    void readInserted() {
+        if (m_unread <= 0 || m_pending.isEmpty()) return;
+        TextEdit& t = m_pending.last();
+        const long from = long(t.pos + t.inserted.size());
+        const qsizetype known = t.inserted.size();
+        t.inserted.resize(known + m_unread + 1); // the editor adds a terminating 0
+        m_window->txtFile->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, from,
+                                         from + long(m_unread), t.inserted.data() + known);
+        t.inserted.chop(1);
+        m_unread = 0;
+    }
+
+    // After each operation: its changes, the caret and the time become one entry.
+    void handOver() {
+        if (m_name.isEmpty() || !g_journal || !m_window) return;
+        if (g_journal->Failed(m_name)) {
+            if (!m_retry.isValid() || m_retry.hasExpired(kRetryMs)) restart();
+            return;
+        }
+        readInserted();
+        if (m_pending.isEmpty()) return;
+        JournalEntry e;
+        e.edits = std::move(m_pending);
+        m_pending.clear();
+        e.caret = m_window->txtFile->SelStart();
+        e.time = Now().toMSecsSinceEpoch();
+        const RecordFields now = fields();
+        if (!(now == m_fields)) {
+            e.hasFields = true;
+            e.fields = m_fields = now;
+        }
+        g_journal->Append(m_name, std::move(e));
     }
 
     QPointer<frmTemplate> m_window;
-    QString m_name;
-    QTimer m_timer;
-    QElapsedTimer m_waiting;
-    bool m_written = false;
+    QString m_name; // the record's name while there is one
+    RecordFields m_fields;
+    QList<TextEdit> m_pending;
+    qint64 m_unread = 0; // bytes inserted by the last pending edit, not yet read
+    QElapsedTimer m_retry;
 };
 
 RecordKeeper* keeperOf(frmTemplate* w) {
@@ -95,6 +189,18 @@ void keepWindow(frmTemplate* w) {
     if (w && !keeperOf(w)) new RecordKeeper(w);
 }
 
+// Stops keeping records; drain: every record is brought up to date and written first.
+void stopKeeping(bool drain) {
+    QObject::disconnect(g_opened);
+    if (drain)
+        for (int slot = 1; slot <= SlotCount(); ++slot)
+            if (RecordKeeper* k = keeperOf(DocumentWindow(slot))) k->bringUpToDate();
+    if (g_journal) g_journal->Stop(drain);
+    for (int slot = 1; slot <= SlotCount(); ++slot)
+        if (frmTemplate* w = DocumentWindow(slot)) delete keeperOf(w);
+    g_journal.reset();
+}
+
 } // namespace
 
 bool StartDocumentRecovery(const QString& root) {
@@ -102,6 +208,8 @@ bool StartDocumentRecovery(const QString& root) {
     auto session = std::make_unique<RecoverySession>(root);
     if (!session->Start()) return false;
     g_session = std::move(session);
+    g_journal = std::make_unique<JournalWriter>(g_session->Folder());
+    g_journal->SetSyncInterval(g_syncIntervalMs);
     g_opened = QObject::connect(Documents(), &DocumentTable::Opened, Documents(), &keepWindow);
     for (int slot = 1; slot <= SlotCount(); ++slot)
         keepWindow(DocumentWindow(slot));
@@ -109,8 +217,9 @@ bool StartDocumentRecovery(const QString& root) {
 }
 
 void EndDocumentRecovery() {
+    stopKeeping(false);
     if (g_session) g_session->End();
-    AbandonDocumentRecovery();
+    g_session.reset();
 }
 
 void FinishDocumentRecovery() {
@@ -129,9 +238,7 @@ void FinishDocumentRecovery() {
 }
 
 void AbandonDocumentRecovery() {
-    QObject::disconnect(g_opened);
-    for (int slot = 1; slot <= SlotCount(); ++slot)
-        if (frmTemplate* w = DocumentWindow(slot)) delete keeperOf(w);
+    stopKeeping(true);
     g_session.reset();
 }
 
@@ -139,9 +246,13 @@ RecoverySession* DocumentRecoverySession() {
     return g_session.get();
 }
 
-void SetRecoveryDelays(int pauseMs, int maxWaitMs) {
-    g_pauseMs = std::max(0, pauseMs);
-    g_maxWaitMs = std::max(g_pauseMs, maxWaitMs);
+JournalWriter* DocumentRecoveryJournal() {
+    return g_journal.get();
+}
+
+void SetRecoverySyncInterval(int ms) {
+    g_syncIntervalMs = std::max(0, ms);
+    if (g_journal) g_journal->SetSyncInterval(g_syncIntervalMs);
 }
 
 bool WriteRecoveryRecordNow(frmTemplate* window) {
@@ -174,9 +285,10 @@ void SetRecoveryPrompt(RecoveryPrompt prompt) {
 int OfferRecovery() {
     const QString root = g_session ? g_session->Root() : DefaultRecoveryRoot();
     RecoveryClaim claim(root, g_session ? g_session->Id() : QString());
-    if (claim.Records().isEmpty()) return 0;
-    const QList<RecoveryRecord> records = claim.Records();
-    const RecoveryChoice choice = g_prompt ? g_prompt(records) : AskRecoveryChoice(records);
+    if (claim.Records().isEmpty() && claim.Unreadable().isEmpty()) return 0;
+    const RecoveryOffer offer{claim.Records(), claim.Unreadable()};
+    const QList<RecoveryRecord>& records = offer.records;
+    const RecoveryChoice choice = g_prompt ? g_prompt(offer) : AskRecoveryChoice(offer);
     if (choice == RecoveryChoice::Discard) claim.DiscardAll();
     if (choice != RecoveryChoice::Restore) return 0;
     int restored = 0;

@@ -6,6 +6,8 @@
 #include "editor/documents.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -15,7 +17,7 @@
 
 namespace tf {
 
-frmRecovery::frmRecovery(const QList<RecoveryRecord>& records, QWidget* parent) : QDialog(parent) {
+frmRecovery::frmRecovery(const RecoveryOffer& offer, QWidget* parent) : QDialog(parent) {
     setObjectName("frmRecovery");
     setWindowTitle("Recover Documents");
     auto* lay = new QVBoxLayout(this);
@@ -33,7 +35,7 @@ frmRecovery::frmRecovery(const QList<RecoveryRecord>& records, QWidget* parent) 
     lstDocuments->setSelectionMode(QAbstractItemView::NoSelection);
     lstDocuments->setHeaderLabels({"Name", "Path", "Time"});
     const QLocale locale;
-    for (const RecoveryRecord& r : records) {
+    for (const RecoveryRecord& r : offer.records) {
         const QString name = r.path.isEmpty() ? r.caption : DocFileNameOf(r.path);
         const QString path = r.path.isEmpty() ? QStringLiteral("(never saved)") : r.path;
         auto* item = new QTreeWidgetItem(
@@ -44,10 +46,29 @@ frmRecovery::frmRecovery(const QList<RecoveryRecord>& records, QWidget* parent) 
     lstDocuments->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lay->addWidget(lstDocuments);
 
+    // Damaged, cut short or foreign files: named, never deleted unless discarded.
+    QStringList names;
+    for (const QString& file : offer.unreadable)
+        names << QFileInfo(file).fileName();
+    lblUnreadable =
+        new QLabel("These files in the recovery folder could not be read and were left where they "
+                   "are: " +
+                       names.join(", ") + ".",
+                   this);
+    lblUnreadable->setObjectName("lblUnreadable");
+    lblUnreadable->setWordWrap(true);
+    lblUnreadable->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (!offer.unreadable.isEmpty())
+        lblUnreadable->setToolTip(
+            QDir::toNativeSeparators(QFileInfo(offer.unreadable.first()).absolutePath()));
+    lblUnreadable->setVisible(!offer.unreadable.isEmpty());
+    lay->addWidget(lblUnreadable);
+
     auto* buttons = new QDialogButtonBox(this);
     cmdRestore = buttons->addButton("&Restore", QDialogButtonBox::AcceptRole);
     cmdRestore->setObjectName("cmdRestore");
     cmdRestore->setDefault(true);
+    cmdRestore->setEnabled(!offer.records.isEmpty());
     cmdDiscard = buttons->addButton("&Discard", QDialogButtonBox::DestructiveRole);
     cmdDiscard->setObjectName("cmdDiscard");
     cmdLater = buttons->addButton("&Later", QDialogButtonBox::RejectRole);
@@ -71,8 +92,8 @@ void frmRecovery::choose(RecoveryChoice choice) {
     done(choice == RecoveryChoice::Restore ? Accepted : Rejected);
 }
 
-RecoveryChoice AskRecoveryChoice(const QList<RecoveryRecord>& records) {
-    frmRecovery dlg(records, DialogParent());
+RecoveryChoice AskRecoveryChoice(const RecoveryOffer& offer) {
+    frmRecovery dlg(offer, DialogParent());
     dlg.exec();
     return dlg.Choice();
 }

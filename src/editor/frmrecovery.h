@@ -1,12 +1,14 @@
 // The start-up dialog listing the documents a copy of the program left behind with
-// changes nobody saved: name, path and time of each, and the choice of restoring them,
-// discarding them or keeping them for the next start.
+// changes nobody saved: name, path and time of each, the files of the recovery folder
+// that could not be read, and the choice of restoring the documents, discarding
+// everything or keeping it for the next start.
 #pragma once
 
 #include "editor/docrecovery.h"
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -15,9 +17,10 @@ namespace tf {
 class frmRecovery : public QDialog {
     Q_OBJECT
   public:
-    explicit frmRecovery(const QList<RecoveryRecord>& records, QWidget* parent = nullptr);
+    explicit frmRecovery(const RecoveryOffer& offer, QWidget* parent = nullptr);
 
     QTreeWidget* lstDocuments = nullptr;
+    QLabel* lblUnreadable = nullptr; // hidden when every file could be read
     QPushButton* cmdRestore = nullptr;
     QPushButton* cmdDiscard = nullptr;
     QPushButton* cmdLater = nullptr;
@@ -31,6 +34,6 @@ class frmRecovery : public QDialog {
 };
 
 // Shows the dialog modally and answers the choice.
-RecoveryChoice AskRecoveryChoice(const QList<RecoveryRecord>& records);
+RecoveryChoice AskRecoveryChoice(const RecoveryOffer& offer);
 
 } // namespace tf

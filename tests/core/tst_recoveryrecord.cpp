@@ -1,6 +1,7 @@
 // Recovery records: the file keeps every field exactly and refuses what is not one
 // whole record; a running copy's folder is never claimed by another, a folder whose
-// copy has gone is claimed by one copy at a time, and Later keeps it for the next.
+// copy has gone is claimed by one copy at a time, and Later keeps it for the next;
+// files that cannot be read are named and kept until the records are discarded.
 #include "core/engine/recovery.h"
 
 #include <QDir>
@@ -87,12 +88,12 @@ class TstRecoveryRecord : public QObject {
         QVERIFY(running.Write("doc-1", sample()));
         RecoveryClaim other(root.path());
         QVERIFY(other.Records().isEmpty());
-        QVERIFY(QFile::exists(running.RecordPath("doc-1")));
+        QVERIFY(other.Unreadable().isEmpty());
         // Rewriting replaces the record; removing it leaves nothing behind.
         QVERIFY(running.Write("doc-1", sample("second")));
         QCOMPARE(QDir(running.Folder()).entryList(QDir::Files).size(), 1);
         running.Remove("doc-1");
-        QVERIFY(!QFile::exists(running.RecordPath("doc-1")));
+        QVERIFY(QDir(running.Folder()).isEmpty());
     }
 
     void normalEndLeavesNothing() {
@@ -120,6 +121,7 @@ class TstRecoveryRecord : public QObject {
             QVERIFY(junk.open(QIODevice::WriteOnly));
             junk.write("not a record");
         }
+        const QString junk = "doc-3" + QString(RecoveryRecordSuffix);
         RecoverySession self(root.path());
         QVERIFY(self.Start());
         QVERIFY(self.Write("doc-1", sample("mine")));
@@ -128,14 +130,24 @@ class TstRecoveryRecord : public QObject {
             QCOMPARE(first.Records().size(), 2);
             QCOMPARE(first.Records()[0].text, QString("newer"));
             QCOMPARE(first.Records()[1].text, QString("older"));
+            QCOMPARE(first.Unreadable().size(), 1);
+            QVERIFY(first.Unreadable()[0].endsWith(junk));
             RecoveryClaim second(root.path(), self.Id());
             QVERIFY(second.Records().isEmpty());
             first.Remove(first.Records()[0]);
-        } // Later: the rest stays
+        } // Later: the rest stays, and what could not be read with it
         {
             RecoveryClaim again(root.path(), self.Id());
             QCOMPARE(again.Records().size(), 1);
             compareRecords(again.Records()[0], sample("older"));
+            QCOMPARE(again.Unreadable().size(), 1);
+            again.Remove(again.Records()[0]);
+        }
+        {
+            RecoveryClaim again(root.path(), self.Id());
+            QVERIFY(again.Records().isEmpty());
+            QCOMPARE(again.Unreadable().size(), 1);
+            QVERIFY(QFile::exists(again.Unreadable()[0]));
             again.DiscardAll();
         }
         RecoveryClaim none(root.path(), self.Id());

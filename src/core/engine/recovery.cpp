@@ -1,5 +1,7 @@
 #include "core/engine/recovery.h"
 
+#include "core/engine/journal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -58,10 +60,8 @@ bool validId(const QString& id) {
 
 } // namespace
 
-QByteArray EncodeRecoveryRecord(const RecoveryRecord& r) {
-    const QByteArray body = r.text.toUtf8();
-    QByteArray out = kMagic + "\n";
-    out += field("path", r.path);
+QByteArray EncodeRecordHeader(const RecoveryRecord& r) {
+    QByteArray out = field("path", r.path);
     out += field("caption", r.caption);
     for (const Name& n : kEncodings)
         if (n.encoding == r.format.encoding) out += QByteArray("encoding: ") + n.name + "\n";
@@ -69,20 +69,14 @@ QByteArray EncodeRecoveryRecord(const RecoveryRecord& r) {
         if (n.style == r.format.lineEnds) out += QByteArray("line-ends: ") + n.name + "\n";
     out += "caret: " + QByteArray::number(r.caret) + "\n";
     out += field("saved", r.saved.toUTC().toString(Qt::ISODateWithMs));
-    out += "length: " + QByteArray::number(body.size()) + "\n\n";
-    return out + body;
+    return out;
 }
 
-bool DecodeRecoveryRecord(const QByteArray& bytes, RecoveryRecord& out) {
-    const qsizetype headerEnd = bytes.indexOf("\n\n");
-    if (headerEnd < 0) return false;
-    const QList<QByteArray> lines = bytes.left(headerEnd).split('\n');
-    if (lines.isEmpty() || lines.first() != kMagic) return false;
+bool DecodeRecordHeader(const QList<QByteArray>& lines, RecoveryRecord& out,
+                        QHash<QByteArray, QByteArray>* other) {
     RecoveryRecord r;
-    qint64 length = -1;
     bool haveEncoding = false, haveLineEnds = false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines[i];
+    for (const QByteArray& line : lines) {
         const qsizetype colon = line.indexOf(": ");
         if (colon <= 0) return false;
         const QByteArray key = line.left(colon), raw = line.mid(colon + 2);
@@ -104,18 +98,39 @@ bool DecodeRecoveryRecord(const QByteArray& bytes, RecoveryRecord& out) {
         } else if (key == "saved") {
             r.saved = QDateTime::fromString(value, Qt::ISODateWithMs);
             ok = r.saved.isValid();
-        } else if (key == "length") {
-            length = raw.toLongLong(&ok);
+        } else if (other) {
+            // Names of the file's own, and unknown names left for later versions.
+            other->insert(key, raw);
         }
-        // Unknown names are left for later versions.
         if (!ok) return false;
     }
-    const qsizetype bodyStart = headerEnd + 2;
-    if (!haveEncoding || !haveLineEnds || !r.saved.isValid() || length < 0 ||
-        length != bytes.size() - bodyStart)
-        return false;
-    r.text = TextFromUtf8(QByteArrayView(bytes).sliced(bodyStart));
+    if (!haveEncoding || !haveLineEnds || !r.saved.isValid()) return false;
     r.file = out.file;
+    r.files = out.files;
+    out = r;
+    return true;
+}
+
+QByteArray EncodeRecoveryRecord(const RecoveryRecord& r) {
+    const QByteArray body = r.text.toUtf8();
+    QByteArray out = kMagic + "\n" + EncodeRecordHeader(r);
+    out += "length: " + QByteArray::number(body.size()) + "\n\n";
+    return out + body;
+}
+
+bool DecodeRecoveryRecord(const QByteArray& bytes, RecoveryRecord& out) {
+    const qsizetype headerEnd = bytes.indexOf("\n\n");
+    if (headerEnd < 0) return false;
+    QList<QByteArray> lines = bytes.left(headerEnd).split('\n');
+    if (lines.isEmpty() || lines.takeFirst() != kMagic) return false;
+    RecoveryRecord r = out;
+    QHash<QByteArray, QByteArray> other;
+    if (!DecodeRecordHeader(lines, r, &other)) return false;
+    bool ok = false;
+    const qint64 length = other.value("length").toLongLong(&ok);
+    const qsizetype bodyStart = headerEnd + 2;
+    if (!ok || length != bytes.size() - bodyStart) return false;
+    r.text = TextFromUtf8(QByteArrayView(bytes).sliced(bodyStart));
     out = r;
     return true;
 }
@@ -154,14 +169,16 @@ QString RecoverySession::Folder() const {
     return m_id.isEmpty() ? QString() : QDir(m_root).filePath(m_id);
 }
 
-QString RecoverySession::RecordPath(const QString& name) const {
-    return QDir(Folder()).filePath(name + RecoveryRecordSuffix);
-}
-
 bool RecoverySession::Write(const QString& name, const RecoveryRecord& record, QString* error) {
     if (!Active()) return false;
-    QSaveFile f(RecordPath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(EncodeRecoveryRecord(record)) < 0 || !f.commit()) {
+    JournalState state;
+    state.fields = {record.path, record.caption, record.format};
+    state.caret = record.caret;
+    state.saved = record.saved;
+    state.text = record.text.toUtf8();
+    Remove(name);
+    QSaveFile f(QDir(Folder()).filePath(JournalBaseName(name, 1)));
+    if (!f.open(QIODevice::WriteOnly) || f.write(EncodeJournalBase(state)) < 0 || !f.commit()) {
         if (error) *error = f.errorString();
         return false;
     }
@@ -169,7 +186,10 @@ bool RecoverySession::Write(const QString& name, const RecoveryRecord& record, Q
 }
 
 void RecoverySession::Remove(const QString& name) {
-    if (Active()) QFile::remove(RecordPath(name));
+    if (!Active() || name.isEmpty()) return;
+    const QDir dir(Folder());
+    for (const QString& f : dir.entryList({name + ".*"}, QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(f));
 }
 
 void RecoverySession::End() {
@@ -188,16 +208,9 @@ RecoveryClaim::RecoveryClaim(const QString& root, const QString& ownId) : m_root
         if (id == ownId || !validId(id)) continue;
         auto lock = tryLock(lockPath(root, id));
         if (!lock) continue; // its copy still runs (or another copy claimed it)
-        const QDir folder(dir.filePath(id));
-        const QStringList names = folder.entryList({QString("*") + RecoveryRecordSuffix},
-                                                   QDir::Files | QDir::Hidden, QDir::Name);
-        for (const QString& name : names) {
-            QFile f(folder.filePath(name));
-            RecoveryRecord r;
-            r.file = f.fileName();
-            if (f.open(QIODevice::ReadOnly) && DecodeRecoveryRecord(f.readAll(), r))
-                m_records.append(r);
-        }
+        const RecoveryFolder found = ReadRecoveryFolder(dir.filePath(id));
+        m_records += found.records;
+        m_unreadable += found.unreadable;
         m_claimed.push_back(Claimed{id, std::move(lock)});
     }
     std::stable_sort(
@@ -213,7 +226,8 @@ RecoveryClaim::~RecoveryClaim() {
 void RecoveryClaim::Remove(const RecoveryRecord& record) {
     for (qsizetype i = 0; i < m_records.size(); ++i) {
         if (m_records[i].file == record.file) {
-            QFile::remove(record.file);
+            for (const QString& f : m_records[i].files)
+                QFile::remove(f);
             m_records.removeAt(i);
             break;
         }
@@ -224,17 +238,21 @@ void RecoveryClaim::DiscardAll() {
     for (const Claimed& c : m_claimed)
         QDir(QDir(m_root).filePath(c.id)).removeRecursively();
     m_records.clear();
+    m_unreadable.clear();
     removeEmptyFolders();
 }
 
-// Folders that hold no readable record any more go, with their locks; the others stay
-// (unlocked) for a later start.
+// Folders that hold no readable record and no unreadable file any more go, with their
+// locks; the others stay (unlocked) for a later start.
 void RecoveryClaim::removeEmptyFolders() {
     for (auto it = m_claimed.begin(); it != m_claimed.end();) {
-        const QString folder = QDir(m_root).filePath(it->id);
-        const bool left = std::any_of(m_records.begin(), m_records.end(), [&](const auto& r) {
-            return QFileInfo(r.file).absolutePath() == QFileInfo(folder).absoluteFilePath();
-        });
+        const QString folder = QFileInfo(QDir(m_root).filePath(it->id)).absoluteFilePath();
+        auto inFolder = [&](const QString& file) {
+            return QFileInfo(file).absolutePath() == folder;
+        };
+        const bool left = std::any_of(m_records.begin(), m_records.end(),
+                                      [&](const RecoveryRecord& r) { return inFolder(r.file); }) ||
+                          std::any_of(m_unreadable.begin(), m_unreadable.end(), inFolder);
         if (!left) {
             QDir(folder).removeRecursively();
             it = m_claimed.erase(it);

@@ -3,7 +3,9 @@
 // behind for the next start to offer back.
 //
 // Every running copy writes into a folder of its own below the recovery root and owns
-// it through a lock file beside it (<root>/<id>.lock, <root>/<id>/*.tfrec). A folder
+// it through a lock file beside it (<root>/<id>.lock, <root>/<id>/<records>). A record
+// is a base and an edit journal (core/engine/journal.h); whole records in one file
+// (*.tfrec), as an earlier version wrote them, are still read. A folder
 // whose owner no longer runs is orphaned; a later copy claims it (takes its lock) before
 // it offers its records, so two copies never offer or take the same records.
 #pragma once
@@ -12,8 +14,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -27,9 +31,19 @@ struct RecoveryRecord {
     FileFormat format;
     int caret = 0; // character position
     QDateTime saved;
-    QString text; // the editor's text
-    QString file; // where the record lies (set when read)
+    QString text;      // the editor's text
+    QString file;      // where the record lies (set when read)
+    QStringList files; // every file of the record (set when read)
 };
+
+// The header lines the record files share ("name: value", values percent-encoded):
+// path, caption, encoding, line ends, caret and time.
+QByteArray EncodeRecordHeader(const RecoveryRecord& record);
+// Reads those lines into out's fields (its text and files stay). Names of a file's own
+// (and unknown ones) go to `other`, raw. False when a line is malformed or a field is
+// missing.
+bool DecodeRecordHeader(const QList<QByteArray>& lines, RecoveryRecord& out,
+                        QHash<QByteArray, QByteArray>* other = nullptr);
 
 // The record file: a header of "name: value" lines (values percent-encoded), an empty
 // line and the text as UTF-8, whose length in bytes the header gives.
@@ -57,12 +71,11 @@ class RecoverySession {
     QString Root() const { return m_root; }
     QString Id() const { return m_id; }
     QString Folder() const;
-    // The record's file for a name ("doc-3" -> <folder>/doc-3.tfrec).
-    QString RecordPath(const QString& name) const;
-
-    // Replaces the named record in one step. False when the session is not active or
-    // the file cannot be written.
+    // Writes the named record whole (a base with no journal), replacing what it held,
+    // and waits until it is on disk. False when the session is not active or the file
+    // cannot be written.
     bool Write(const QString& name, const RecoveryRecord& record, QString* error = nullptr);
+    // Deletes every file of the named record.
     void Remove(const QString& name);
     // The normal end: every record, the folder and the lock go.
     void End();
@@ -86,6 +99,9 @@ class RecoveryClaim {
 
     // Readable records of the claimed folders, newest first.
     const QList<RecoveryRecord>& Records() const { return m_records; }
+    // Files of the claimed folders that hold no readable record (damaged, cut short or
+    // foreign). They stay where they are until DiscardAll.
+    const QStringList& Unreadable() const { return m_unreadable; }
     // Deletes one record (it was restored).
     void Remove(const RecoveryRecord& record);
     // Deletes every claimed record and folder.
@@ -100,6 +116,7 @@ class RecoveryClaim {
     QString m_root;
     std::vector<Claimed> m_claimed;
     QList<RecoveryRecord> m_records;
+    QStringList m_unreadable;
 };
 
 } // namespace tf
