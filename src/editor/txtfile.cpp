@@ -610,8 +610,9 @@ void TxtFile::Flush() {
     }
 }
 
-void TxtFile::RememberStylesForUndo(long bytePos, const QByteArray& styles) {
-    keepStyles({bytePos, styles, {}});
+void TxtFile::RememberStylesForUndo(long bytePos, const QByteArray& styles,
+                                    const QByteArray& text) {
+    keepStyles({bytePos, styles, text});
 }
 
 void TxtFile::keepStyles(KeptStyles kept) {

@@ -105,8 +105,9 @@ class TxtFile : public QsciScintilla {
 
     // Colours are not part of undo history. A caller that replaces a stretch of text
     // whose colours it wants back when undo or redo puts that stretch back in again
-    // gives them here (document byte position and one style byte per text byte).
-    void RememberStylesForUndo(long bytePos, const QByteArray& styles);
+    // gives them here (document byte position and one style byte per text byte; the
+    // stretch's text, when given, must match too).
+    void RememberStylesForUndo(long bytePos, const QByteArray& styles, const QByteArray& text = {});
 
     // Editing calls that report their change at once.
     void setText(const QString& text) override;
