@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
+#include <type_traits>
 
 namespace tf {
 namespace {
@@ -89,9 +90,11 @@ QString panelText1() {
 }
 
 // Runs a pass over the editor: one Esc poll per tag, colours applied in chunks.
-// offset: where the pass's text begins in the editor.
-void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& progress,
-               int offset = 0) {
+// offset: where the pass's text begins in the editor. A pass over the editor's bytes
+// (ByteTagColorPass) colours by byte positions.
+template <typename Pass>
+void applyPass(TxtFile* ed, Pass& pass, const QPointer<frmProgress>& progress, int offset = 0) {
+    constexpr bool bytes = std::is_same_v<Pass, ByteTagColorPass>;
     QVector<ColorSpan> chunk;
     chunk.reserve(kChunk);
     QElapsedTimer sinceReport;
@@ -102,7 +105,7 @@ void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& pro
         if (!pass.Next(&s)) break;
         chunk.append(ColorSpan{offset + s.start, s.length, s.color});
         if (chunk.size() == kChunk) {
-            ed->ApplyColorSpans(chunk);
+            ed->ApplyColorSpans(chunk, bytes);
             chunk.clear();
             if (progress && sinceReport.elapsed() >= kProgressMs) {
                 progress->SetValue(pass.TagStart());
@@ -110,7 +113,7 @@ void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& pro
             }
         }
     }
-    ed->ApplyColorSpans(chunk);
+    ed->ApplyColorSpans(chunk, bytes);
 }
 
 // The editor's text from a position on. A pass that starts there never looks back,
@@ -189,24 +192,28 @@ void ColorizeDocument(bool showProgress) {
     ColoringInProgress = true;
     ShowHint("Coloring tags...");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = ed->Text();
-    if (!text.contains(u'<') && !text.contains(u'>')) {
+    // The pass reads the editor's own bytes: no copy of a text of any size.
+    const QByteArrayView bytes = ed->Utf8Text();
+    if (!bytes.contains('<') && !bytes.contains('>')) {
         QApplication::restoreOverrideCursor();
         ColoringInProgress = false;
         ShowHint(QString());
         return;
     }
     const TagColors colors = ReadTagColors();
+    // No repaint until the colours are in: each one would lay out the lines in view
+    // again, and a line may be megabytes long.
+    ed->SetRedraw(false);
     ed->SetSelStart(0);
     ed->setFocus();
     ed->SetHideSelection(true);
     // The user may close the window during the pass (which stops it).
     const QPointer<frmProgress> progress =
-        showProgress ? frmProgress::Open("Tag Coloring Progress", int(text.size())) : nullptr;
-    ed->SetRedraw(false);
+        showProgress ? frmProgress::Open("Tag Coloring Progress", int(bytes.size())) : nullptr;
     {
         EscPollScope esc;
-        TagColorPass pass = TagColorPass::Document(text, colors);
+        ByteTagColorPass pass =
+            ByteTagColorPass::Document(QLatin1StringView(bytes.data(), bytes.size()), colors);
         applyPass(ed, pass, progress);
     }
     if (progress) progress->Finish();

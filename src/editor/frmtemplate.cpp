@@ -136,6 +136,18 @@ void frmTemplate::ModifiedMayHaveChanged() {
     emit ModifiedChanged(now);
 }
 
+bool frmTemplate::SetContent(const QString& path, DocumentReader& reader, QString& reason) {
+    txtFile->BeginUtf8Text(reader.SizeHint());
+    const bool read =
+        reader.ReadInto([this](QByteArrayView piece) { txtFile->AppendUtf8Text(piece); }, reason);
+    txtFile->EndUtf8Text();
+    SetFormat(reader.Format());
+    SetFullPath(path);
+    SetCaption(DocFileNameOf(path));
+    SetModified(false);
+    return read;
+}
+
 void frmTemplate::SetContent(const QString& path, const DecodedText& content) {
     txtFile->SetText(content.text);
     SetFormat(content.format);

@@ -6,7 +6,7 @@
 // changed; the frame's enabling rules follow those signals.
 #pragma once
 
-#include "core/engine/textcodec.h"
+#include "core/engine/docfile.h"
 
 #include <QWidget>
 #include <functional>
@@ -50,6 +50,9 @@ class frmTemplate : public QWidget {
     // Makes a file's decoded content the document: text, format, path and caption
     // (the file name); unmodified.
     void SetContent(const QString& path, const DecodedText& content);
+    // The same straight from a file being read; false (with a reason) when the file
+    // could not be read to its end.
+    bool SetContent(const QString& path, DocumentReader& reader, QString& reason);
 
     // ---- saving and closing
     // Saves under the document's own name; asks for one (Save As) when it is untitled

@@ -114,9 +114,39 @@ int TxtFile::ByteToChar(long byte) const {
 
 // QsciScintilla's own text() would drop a U+FEFF at the start.
 QString TxtFile::Text() const {
+    return TextFromUtf8(Utf8Text());
+}
+
+QByteArrayView TxtFile::Utf8Text() const {
     const long length = SendScintilla(SCI_GETLENGTH);
     const auto* bytes = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    return TextFromUtf8(QByteArrayView(bytes, length));
+    return QByteArrayView(bytes, length);
+}
+
+void TxtFile::SetUtf8Text(QByteArrayView utf8) {
+    BeginUtf8Text(utf8.size());
+    AppendUtf8Text(utf8);
+    EndUtf8Text();
+}
+
+void TxtFile::BeginUtf8Text(qint64 sizeHint) {
+    m_typingBytePos = 0;
+    m_loading = true;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_ALLOCATE, long(sizeHint + 1));
+}
+
+void TxtFile::AppendUtf8Text(QByteArrayView piece) {
+    if (!piece.isEmpty()) SendScintilla(SCI_APPENDTEXT, uintptr_t(piece.size()), piece.data());
+}
+
+void TxtFile::EndUtf8Text() {
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    m_loading = false;
+    Flush();
 }
 
 void TxtFile::SetText(const QString& t) {
@@ -138,6 +168,14 @@ void TxtFile::SetSelStart(int pos) {
     pos = std::clamp(pos, 0, TextLength());
     const long b = CharToByte(pos);
     SendScintilla(SCI_SETEMPTYSELECTION, b);
+    if (b == 0) {
+        // The start is in view with the first line at the top and no sideways scroll;
+        // the widget need not lay out the first line (which may be megabytes long) to
+        // find that out.
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
+        SendScintilla(SCI_SETXOFFSET, 0L);
+        return;
+    }
     SendScintilla(SCI_SCROLLCARET);
 }
 
@@ -264,10 +302,10 @@ void TxtFile::SetRangeColor(int start, int length, quint32 color) {
     SendScintilla(SCI_SETSTYLING, b - a, long(style));
 }
 
-void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
+void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans, bool bytePositions) {
     applyPendingStyle();
     if (spans.isEmpty()) return;
-    const bool ascii = isAscii();
+    const bool ascii = bytePositions || isAscii();
     const long length = SendScintilla(SCI_GETLENGTH);
     struct Run {
         long a, b;
@@ -538,8 +576,21 @@ QString TxtFile::ToRtf() const {
 }
 
 void TxtFile::SaveFile(const QString& path, SaveType type) const {
-    WriteDocumentFile(path,
-                      type == RichText ? ToRtf().toLatin1() : EncodeFileText(Text(), m_format));
+    if (type == RichText) {
+        WriteDocumentFile(path, ToRtf().toLatin1());
+        return;
+    }
+    const bool utf8 = m_format.encoding == TextEncoding::Utf8;
+    if (!utf8 && m_format.encoding != TextEncoding::Utf8Bom) {
+        WriteDocumentFile(path, EncodeFileText(Text(), m_format));
+        return;
+    }
+    // UTF-8: the widget's own bytes, copied only where the line ends change.
+    const QByteArrayView bom = utf8 ? QByteArrayView() : QByteArrayView("\xEF\xBB\xBF");
+    if (m_format.lineEnds == LineEndStyle::CrLf || m_format.lineEnds == LineEndStyle::Mixed)
+        WriteDocumentFile(path, Utf8Text(), bom);
+    else
+        WriteDocumentFile(path, ConvertLineEnds(Utf8Text(), m_format.lineEnds), bom);
 }
 
 void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, int, int, int,
@@ -559,7 +610,7 @@ void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, 
         m_pendingStyle = style;
         m_pendingUndoRedo = mtype & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO);
     } else {
-        keepDeletedStyles(pos, length);
+        if (!m_loading) keepDeletedStyles(pos, length);
         if (m_typingBytePos != pos) m_typingBytePos = -1;
     }
     m_changed = true;

@@ -35,6 +35,16 @@ class TxtFile : public QsciScintilla {
     // the new text takes the typing colour.
     QString Text() const;
     void SetText(const QString& text);
+    // The same from UTF-8 bytes, which the widget takes once, as they are, with no
+    // undo record of their own (a page of any size opens at the widget's own speed).
+    void SetUtf8Text(QByteArrayView utf8);
+    // The same in pieces (as a file is read): the text is the pieces joined. sizeHint:
+    // about how long the whole will be, so that the widget makes room once.
+    void BeginUtf8Text(qint64 sizeHint);
+    void AppendUtf8Text(QByteArrayView piece);
+    void EndUtf8Text();
+    // The document's UTF-8 bytes without a copy; valid until the text changes.
+    QByteArrayView Utf8Text() const;
     int TextLength() const; // characters
 
     int SelStart() const;
@@ -53,8 +63,9 @@ class TxtFile : public QsciScintilla {
     void SetAllTextColor(quint32 color);
     // Colours a range without moving the caret or selection.
     void SetRangeColor(int start, int length, quint32 color);
-    // Colours many ranges at once; the caret and selection stay. Spans in any order.
-    void ApplyColorSpans(const QVector<ColorSpan>& spans);
+    // Colours many ranges at once; the caret and selection stay. Spans in any order;
+    // bytePositions: their positions count the document's bytes (see Utf8Text).
+    void ApplyColorSpans(const QVector<ColorSpan>& spans, bool bytePositions = false);
     quint32 CharColor(int pos) const;
 
     // Editor font and colours.
@@ -152,6 +163,7 @@ class TxtFile : public QsciScintilla {
     bool m_changed = false;
     bool m_flushQueued = false;
     bool m_pendingUndoRedo = false;
+    bool m_loading = false; // text replaced whole: what leaves it is not kept for undo
     // Colours of stretches that left the text, for undo and redo to put back with them.
     // text, when not empty, is the stretch's text: a re-inserted stretch must match it.
     struct KeptStyles {

@@ -153,6 +153,8 @@ class TstTxtFile : public QObject {
                                                 "caf\xC3\xA9\n");
         QTest::newRow("utf8") << QByteArray("caf\xC3\xA9");
         QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd");
+        QTest::newRow("cr") << QByteArray("a\rb\r");
+        QTest::newRow("cp1252, lf") << QByteArray("\x93quoted\x94\n\xe9\n");
         // A U+FEFF after the byte order mark, or first in UTF-16 text, is a character of
         // the text like any other.
         QTest::newRow("utf8-bom, U+FEFF twice")
@@ -179,6 +181,25 @@ class TstTxtFile : public QObject {
         ed.SaveFile(path, TxtFile::PlainText);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
+        f.close();
+
+        // The same through the lean load path: the file's UTF-8 bytes handed to the
+        // editor once, saved from the editor's own bytes.
+        DocumentReader reader(3);
+        QVERIFY(reader.Open(path, reason));
+        TxtFile viaBytes;
+        viaBytes.BeginUtf8Text(reader.SizeHint());
+        QVERIFY(reader.ReadInto([&](QByteArrayView p) { viaBytes.AppendUtf8Text(p); }, reason));
+        viaBytes.EndUtf8Text();
+        viaBytes.SetFormat(reader.Format());
+        QCOMPARE(viaBytes.Text(), d.text);
+        QVERIFY(!viaBytes.isUndoAvailable());
+        QVERIFY(!viaBytes.isModified());
+        const QString again = env.dir() + "/again.htm";
+        viaBytes.SaveFile(again, TxtFile::PlainText);
+        QFile g(again);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), bytes);
     }
 
     void lfFileShowsCrLfInEditor() {

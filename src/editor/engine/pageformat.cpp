@@ -843,8 +843,10 @@ template <typename Ch> void Formatter<Ch>::runFeed(const Seg& s) {
 template <typename Ch> void Formatter<Ch>::runSettle() {
     if (m_held) {
         const Extent& w = m_heldSeg.extent;
-        if (!w.hasBreak && m_col > m_runSpaces &&
-            m_col + w.tail + m_after.firstLine > m_o.wrapWidth)
+        // Only a single space breaks: several in a row suggest whitespace a style sheet
+        // keeps as it is.
+        const bool single = m_heldSeg.b - m_heldSeg.a == 1 && at(m_heldSeg.a) == ' ';
+        if (single && m_col > m_runSpaces && m_col + w.tail + m_after.firstLine > m_o.wrapWidth)
             edit(m_heldSeg.a, m_heldSeg.b, 1, m_runSpaces);
         else
             advance(w);
