@@ -65,15 +65,15 @@ qint64 writePage(const QString& name, const QString& path) {
     return f.size();
 }
 
-// The widget's own floor for a page: its bytes read and handed to a bare editor widget
-// once (undo off), one styling call over the whole text, and the first paint.
+// The widget's own floor for a page: its bytes read and handed once (undo off) to the
+// editor widget as the program sets it up (UTF-8, the line index of character
+// positions), one styling call over the whole text, and the first paint.
 int runFloor(const QString& name) {
     QTemporaryDir dir;
     const QString path = dir.filePath(name + ".html");
     const qint64 bytes = writePage(name, path);
     if (bytes < 0) return 2;
-    QsciScintilla ed;
-    ed.setUtf8(true);
+    TxtFile ed;
     ed.resize(1000, 700);
     ed.show();
     QCoreApplication::processEvents();

@@ -77,7 +77,10 @@ bool defaultEscPoll() {
         qApp->removeEventFilter(&w);
         return w.escSeen;
     }
-    if (!g_sinceEvents.isValid() || g_sinceEvents.elapsed() >= g_eventSliceMs) {
+    // The clock is read every few polls only: a poll comes once per tag.
+    static unsigned polls = 0;
+    if (g_eventSliceMs == 0 || !g_sinceEvents.isValid() ||
+        (++polls % 32 == 0 && g_sinceEvents.elapsed() >= g_eventSliceMs)) {
         QCoreApplication::processEvents();
         g_sinceEvents.restart();
     }

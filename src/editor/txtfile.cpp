@@ -134,7 +134,9 @@ void TxtFile::BeginUtf8Text(qint64 sizeHint) {
     m_loading = true;
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, long(sizeHint + 1));
+    // Room to spare: with less, the widget copies the whole text to make room for the
+    // end mark the first time its bytes are read in one piece.
+    SendScintilla(SCI_ALLOCATE, long(sizeHint + 4096));
 }
 
 void TxtFile::AppendUtf8Text(QByteArrayView piece) {

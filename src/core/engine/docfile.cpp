@@ -251,7 +251,8 @@ void WriteDocumentFile(const QString& path, QByteArrayView bytes, QByteArrayView
     if (info.isDir()) fail(Err::PathFileAccess);
     const KeptAttributes kept(path);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered: the bytes go to the file as they are, without a copy on the way.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // Qt reports a refused open as a plain open error; the system's reason tells.
         const int cause = errno;
         const bool denied =

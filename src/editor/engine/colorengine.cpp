@@ -57,9 +57,14 @@ template <typename View> TagCategory classify(View tag) {
     char16_t lower[kLongestPrefix];
     const int n = std::min<int>(int(tag.size()), kLongestPrefix);
     if (n == 0 || QChar(tag[0]) != u'<') return TagCategory::Other;
-    for (int i = 0; i < n; ++i)
-        lower[i] = QChar(tag[i]).toLower().unicode();
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = QChar(tag[i]).unicode();
+        lower[i] = c >= 0x80                ? QChar(c).toLower().unicode()
+                   : c >= u'A' && c <= u'Z' ? char16_t(c + 32)
+                                            : c;
+    }
     for (const PrefixRow& row : kPrefixes) {
+        if (n > 1 && row.prefix[1] != lower[1]) continue; // most rows differ there
         int i = 0;
         while (row.prefix[i] && i < n && row.prefix[i] == lower[i])
             ++i;
