@@ -211,6 +211,10 @@ class TstPageFormat : public QObject {
         for (const QString& line : lines)
             QVERIFY2(line.size() <= lf().wrapWidth, qPrintable(line));
         QVERIFY(lines.contains("   <p>short one</p>"));
+        // Text with spaces in a row may be laid out as it stands: it keeps them all.
+        const QString spaced = QString("w  x ").repeated(600);
+        QCOMPARE(FormatPage("<div><p>" + spaced + "</p></div>", lf()),
+                 "<div>\n   <p>" + spaced + "</p>\n</div>");
         QVERIFY(once.startsWith("<div>\n   <p>word word "));
         QVERIFY(lines.at(2).startsWith("      ") && !lines.at(2).startsWith("       "));
     }

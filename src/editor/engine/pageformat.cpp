@@ -314,6 +314,13 @@ template <typename Ch> class Formatter {
     void runPiece(qsizetype a, qsizetype b);
     void runCandidate(qsizetype a, qsizetype b);
     void runAdd(const Seg& s);
+    // Whitespace between two inline items: a place to break, unless quiet text holds it.
+    void runSpace(qsizetype a, qsizetype b) {
+        if (b <= m_quietUntil)
+            runPiece(a, b);
+        else
+            runCandidate(a, b);
+    }
     void runFeed(const Seg& s);
     void runSettle();
     void runEnd();
@@ -352,8 +359,9 @@ template <typename Ch> class Formatter {
     std::vector<Link> m_chain;
 
     bool m_runOpen = false;
-    bool m_runLong = false;    // the current line of the run is long: wrapping it
-    qsizetype m_lineWidth = 0; // the current line's width so far (while not long)
+    qsizetype m_quietUntil = -1; // the end of the last text with spaces in a row
+    bool m_runLong = false;      // the current line of the run is long: wrapping it
+    qsizetype m_lineWidth = 0;   // the current line's width so far (while not long)
     int m_runSpaces = 0;
     std::vector<Seg> m_runSegs;
     bool m_held = false;
@@ -890,7 +898,7 @@ void Formatter<Ch>::item(qsizetype a, qsizetype b, Kind kind, int level, bool as
         if (m_prev != Prev::Inline) {
             m_chain.push_back({gapA, gapB, a, b});
         } else {
-            runCandidate(gapA, gapB);
+            runSpace(gapA, gapB);
             runPiece(a, b);
         }
         return;
@@ -932,7 +940,7 @@ void Formatter<Ch>::item(qsizetype a, qsizetype b, Kind kind, int level, bool as
             return;
         }
     } else if (m_prev == Prev::Inline) {
-        runCandidate(gapA, gapB);
+        runSpace(gapA, gapB);
     } else {
         runBegin();
         runPiece(gapA, gapB);
@@ -986,7 +994,13 @@ template <typename Ch> FormatResult Formatter<Ch>::Run() {
         }
         qsizetype lt = find(i, '<');
         if (lt < 0) lt = m_n;
-        // Text: each word is an inline item.
+        // Text: each word is an inline item. Text with spaces in a row may be laid out
+        // by a style sheet as it stands: none of its spaces becomes a line break.
+        for (qsizetype k = i, run = 0; k < lt && m_quietUntil < lt; ++k) {
+            const int c = at(k);
+            run = c == ' ' || c == '\t' ? run + 1 : 0;
+            if (run == 2) m_quietUntil = lt;
+        }
         for (qsizetype k = i; k < lt;) {
             while (k < lt && isSpace(at(k)))
                 ++k;
