@@ -366,6 +366,7 @@ void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans, bool bytePosition
     const long range = hi - lo;
     if (runs.size() < 8 || range > 4 * covered + 65536) {
         for (const Run& r : runs) {
+            if (styleRepeatedRun(r.a, r.b, r.style)) continue;
             SendScintilla(SCI_STARTSTYLING, r.a, 0L);
             SendScintilla(SCI_SETSTYLING, r.b - r.a, long(r.style));
         }
@@ -384,6 +385,40 @@ void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans, bool bytePosition
     SendScintilla(SCI_SETSTYLINGEX, uintptr_t(range), styles.constData());
 }
 
+// A style of the same look as style, made on first use (none when out of styles).
+int TxtFile::twinOf(int style) {
+    if (const auto it = m_twins.constFind(style); it != m_twins.constEnd()) return it.value();
+    if (m_nextStyle > kMaxStyle) return style;
+    const int twin = m_nextStyle;
+    m_nextStyle = nextFreeStyle(m_nextStyle);
+    m_colorOf[twin] = style == 0 ? m_plain : m_colorOf[style];
+    applyStyleLook(twin, m_colorOf[twin]);
+    m_twins.insert(style, twin);
+    return twin;
+}
+
+// The widget lays out a long run of one style in pieces of about a hundred characters
+// and keeps none of them in its layout cache (it keeps pieces shorter than 30): a line
+// of 10 MB of one repeated character ("<<<<...") took it many seconds to show, and as
+// long again after every keystroke. Cut into pieces of 16 that alternate between two
+// styles of one look, such a run repeats one piece, laid out once.
+bool TxtFile::styleRepeatedRun(long a, long b, int style) {
+    constexpr long kLongRun = 4096;
+    constexpr long kPiece = 16;
+    const long n = b - a;
+    if (n < kLongRun) return false;
+    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, a, n));
+    if (!text || std::memcmp(text, text + 1, size_t(n - 1)) != 0) return false;
+    const int twin = twinOf(style);
+    if (twin == style) return false;
+    QByteArray styles(qsizetype(n), Qt::Uninitialized);
+    for (long i = 0; i < n; ++i)
+        styles[qsizetype(i)] = char((i / kPiece) % 2 ? twin : style);
+    SendScintilla(SCI_STARTSTYLING, a, 0L);
+    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(n), styles.constData());
+    return true;
+}
+
 quint32 TxtFile::CharColor(int pos) const {
     const_cast<TxtFile*>(this)->applyPendingStyle();
     const int style = int(SendScintilla(SCI_GETSTYLEAT, CharToByte(pos)));
@@ -399,6 +434,8 @@ void TxtFile::SetEditorFont(const QFont& font) {
     applyStyleLook(0, m_plain);
     for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it)
         applyStyleLook(it.value(), it.key());
+    for (const int twin : std::as_const(m_twins))
+        applyStyleLook(twin, m_colorOf[twin]);
 }
 
 void TxtFile::SetBackColor(quint32 color) {
@@ -408,6 +445,8 @@ void TxtFile::SetBackColor(quint32 color) {
     applyStyleLook(0, m_plain);
     for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it)
         applyStyleLook(it.value(), it.key());
+    for (const int twin : std::as_const(m_twins))
+        applyStyleLook(twin, m_colorOf[twin]);
     // Keep the caret visible on any background.
     const QColor back = ToQColor(m_back);
     setCaretForegroundColor(back.lightness() < 128 ? Qt::white : Qt::black);
@@ -419,6 +458,10 @@ void TxtFile::SetPlainColor(quint32 color) {
     m_styleOf.remove(color);
     m_plain = color;
     applyStyleLook(0, m_plain);
+    if (const int twin = m_twins.value(0); twin > 0) {
+        m_colorOf[twin] = m_plain;
+        applyStyleLook(twin, m_plain);
+    }
 }
 
 int TxtFile::ScanForward(const QString& chars) {

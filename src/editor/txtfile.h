@@ -143,6 +143,8 @@ class TxtFile : public QsciScintilla {
     void applyPendingStyle();
     int styleFor(quint32 color);
     void applyStyleLook(int style, quint32 color);
+    int twinOf(int style);
+    bool styleRepeatedRun(long a, long b, int style);
     void onModified(int pos, int mtype, const char* text, int length, int added, int line,
                     int foldNow, int foldPrev, int token, int annotationLinesAdded);
     bool isAscii() const;
@@ -153,6 +155,7 @@ class TxtFile : public QsciScintilla {
     QHash<quint32, int> m_styleOf;
     QVector<quint32> m_colorOf; // by style number
     int m_nextStyle = 1;
+    QHash<int, int> m_twins; // style -> a style of the same look (see styleRepeatedRun)
     int m_typingStyle = 0;
     long m_typingBytePos = -1; // where the typing colour applies (caret when it was set)
     bool m_redraw = true;

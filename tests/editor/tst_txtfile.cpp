@@ -202,6 +202,25 @@ class TstTxtFile : public QObject {
         QCOMPARE(g.readAll(), bytes);
     }
 
+    // A long run of one repeated character is coloured in two styles of one look, so
+    // that the widget lays it out from its cache: the colour reads the same everywhere.
+    void longRepeatedRunKeepsOneColour() {
+        TxtFile ed;
+        ed.SetText(QString(6000, '<') + "x");
+        ed.ApplyColorSpans({ColorSpan{0, 6000, 0x0000FF}, ColorSpan{6000, 1, 0x00FF00}});
+        for (int pos : {0, 15, 16, 31, 32, 5999})
+            QCOMPARE(ed.CharColor(pos), 0x0000FFu);
+        QCOMPARE(ed.CharColor(6000), 0x00FF00u);
+        const long a = ed.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0L);
+        const long b = ed.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 16L);
+        QVERIFY(a != b);
+        QFont font("Courier New", 17);
+        ed.SetEditorFont(font);
+        QCOMPARE(ed.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, b),
+                 ed.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, a));
+        QCOMPARE(ed.CharColor(16), 0x0000FFu);
+    }
+
     void lfFileShowsCrLfInEditor() {
         test::TestEnv env;
         const QString path = env.dir() + "/lf.htm";
