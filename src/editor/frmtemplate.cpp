@@ -148,14 +148,6 @@ bool frmTemplate::SetContent(const QString& path, DocumentReader& reader, QStrin
     return read;
 }
 
-void frmTemplate::SetContent(const QString& path, const DecodedText& content) {
-    txtFile->SetText(content.text);
-    SetFormat(content.format);
-    SetFullPath(path);
-    SetCaption(DocFileNameOf(path));
-    SetModified(false);
-}
-
 // ---------------------------------------------------------------- saving and closing
 
 bool frmTemplate::Save(bool askForName) {

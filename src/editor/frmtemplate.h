@@ -47,11 +47,9 @@ class frmTemplate : public QWidget {
     // was marked modified). SetModified(false) makes the current text the save point.
     bool IsModified() const;
     void SetModified(bool modified);
-    // Makes a file's decoded content the document: text, format, path and caption
-    // (the file name); unmodified.
-    void SetContent(const QString& path, const DecodedText& content);
-    // The same straight from a file being read; false (with a reason) when the file
-    // could not be read to its end.
+    // Makes a file the document, read straight into the editor: text, format, path and
+    // caption (the file name); unmodified. False (with a reason) when the file could
+    // not be read to its end.
     bool SetContent(const QString& path, DocumentReader& reader, QString& reason);
 
     // ---- saving and closing

@@ -211,6 +211,16 @@ class TstPageFormat : public QObject {
         for (const QString& line : lines)
             QVERIFY2(line.size() <= lf().wrapWidth, qPrintable(line));
         QVERIFY(lines.contains("   <p>short one</p>"));
+        // The indentation of a line break made in the first pass is no "spaces in a
+        // row" to the second: it breaks nothing more.
+        const QString tabbed =
+            "<div><p>x <b>" + QString("ab\tcd ").repeated(800) + "</b></p></div>";
+        PageFormatOptions narrow = lf();
+        narrow.longLine = 60; // wrapped lines are long again
+        narrow.wrapWidth = 80;
+        const QString tabbedOnce = FormatPage(tabbed, narrow);
+        QVERIFY(tabbedOnce.count('\n') > 40);
+        QCOMPARE(FormatPage(tabbedOnce, narrow), tabbedOnce);
         // Text with spaces in a row may be laid out as it stands: it keeps them all.
         const QString spaced = QString("w  x ").repeated(600);
         QCOMPARE(FormatPage("<div><p>" + spaced + "</p></div>", lf()),

@@ -994,12 +994,18 @@ template <typename Ch> FormatResult Formatter<Ch>::Run() {
         }
         qsizetype lt = find(i, '<');
         if (lt < 0) lt = m_n;
-        // Text: each word is an inline item. Text with spaces in a row may be laid out
-        // by a style sheet as it stands: none of its spaces becomes a line break.
+        // Text: each word is an inline item. Text with spaces in a row (not counting
+        // the indentation after a line break) may be laid out by a style sheet as it
+        // stands: none of its spaces becomes a line break.
+        bool afterBreak = false;
         for (qsizetype k = i, run = 0; k < lt && m_quietUntil < lt; ++k) {
             const int c = at(k);
-            run = c == ' ' || c == '\t' ? run + 1 : 0;
-            if (run == 2) m_quietUntil = lt;
+            if (c == ' ' || c == '\t') {
+                if (!afterBreak && ++run == 2) m_quietUntil = lt;
+            } else {
+                run = 0;
+                afterBreak = c == '\n' || c == '\r';
+            }
         }
         for (qsizetype k = i; k < lt;) {
             while (k < lt && isSpace(at(k)))
