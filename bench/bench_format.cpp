@@ -1,7 +1,8 @@
 // Typing before and after formatting the page: a generated page as sites serve it (many
 // lines), the same page minified to one line, and that line after Format Page. For each:
-// open time, longest line, the median cost of a typed key with the repaint after it, on
-// the same character of the page; for the formatted one also the time the formatting took.
+// open time, longest line, the median cost of a typed key with the repaint after it (once
+// deferred work has run), on the same character of the page; for the formatted one also
+// the time the formatting took.
 // Usage: bench_format [page.html | --size MB]   (default: a 1.9 MB page)
 //        QT_QPA_PLATFORM=offscreen, or under X for a real window
 #include "benchdoc.h"
@@ -25,9 +26,18 @@ using bench::ms;
 
 namespace {
 
+// Lets deferred work (the recovery copy of a modified page...) run before timing.
+void settle() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 double keyAndPaint(QWidget& main, TxtFile* ed) {
+    settle();
     QVector<double> times;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QElapsedTimer t;
         t.start();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
@@ -64,7 +74,7 @@ int main(int argc, char** argv) {
     main.show();
     QCoreApplication::processEvents();
     std::printf("%-22s %9s %8s %9s | %8s %9s | %s\n", "page", "MB", "lines", "longest", "open ms",
-                "format ms", "key+paint ms (median of 5)");
+                "format ms", "key+paint ms (median of 15)");
     struct Variant {
         const char* name;
         const QString* text;
