@@ -139,6 +139,15 @@ int runPage(const QString& name) {
     t.restart();
     QProcess::execute("cp", {path, copyPath});
     const double copyMs = ms(t);
+    // A save flushes the file to the disk before it takes the old one's place; so here.
+    // (Each step starts with nothing left to write: a flush may write out other files'
+    // data as well.)
+    QProcess::execute("sync", {});
+    t.restart();
+    QProcess::execute("cp", {path, copyPath + "2"});
+    QProcess::execute("sync", {copyPath + "2"});
+    const double copySyncMs = ms(t);
+    QProcess::execute("sync", {});
     const QString savedPath = dir.filePath(name + "-saved.html");
     t.restart();
     const bool uneditedSaved = w->SaveFile(savedPath, false);
@@ -178,7 +187,8 @@ int runPage(const QString& name) {
     const double saveMs = ms(t);
 
     std::printf("%-9s %7.1f MB | open %8.1f ms | paint %7.1f ms | peak after open %7.1f MB (%.1f x "
-                "file over %.1f MB at start) | unedited save %7.1f ms (%s, cp %.1f ms) | Esc %s "
+                "file over %.1f MB at start) | unedited save %7.1f ms (%s; cp %.1f ms, cp and sync "
+                "%.1f ms) | Esc %s "
                 "after %.0f ms: let go in %6.1f ms | colour %8.1f ms (%6.1f ms/MB) | key+paint "
                 "%7.1f ms | edited save %7.1f ms%s | peak %7.1f MB\n",
                 qPrintable(name), bytes / 1048576.0, openMs, paintMs, openPeakMb,
@@ -186,9 +196,9 @@ int runPage(const QString& name) {
                 !uneditedSaved ? "FAILED"
                 : identical    ? "byte-identical"
                                : "DIFFERS",
-                copyMs, escMs >= 0 ? "stopped" : "missed ", stoppedMs - std::max(0.0, escMs), escMs,
-                colourMs, colourMs / (bytes / 1048576.0), keyMs, saveMs, saved ? "" : " FAILED",
-                peakMb());
+                copyMs, copySyncMs, escMs >= 0 ? "stopped" : "missed ",
+                stoppedMs - std::max(0.0, escMs), escMs, colourMs, colourMs / (bytes / 1048576.0),
+                keyMs, saveMs, saved ? "" : " FAILED", peakMb());
     std::fflush(stdout);
     w->SetModified(false);
     return 0;
