@@ -55,6 +55,9 @@ class EscWatcher : public QObject {
         case QEvent::Wheel:
         case QEvent::ContextMenu:
         case QEvent::Shortcut:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
             return holdInput;
         default:
             return QObject::eventFilter(watched, e);
@@ -98,6 +101,9 @@ QString panelText1() {
 template <typename Pass>
 void applyPass(TxtFile* ed, Pass& pass, const QPointer<frmProgress>& progress, int offset = 0) {
     constexpr bool bytes = std::is_same_v<Pass, ByteTagColorPass>;
+    // A pass over the editor's bytes ends if something changes the text while the Esc
+    // poll lets events through: the bytes it reads are gone then.
+    const quint64 version = ed->TextVersion();
     QVector<ColorSpan> chunk;
     chunk.reserve(kChunk);
     QElapsedTimer sinceReport;
@@ -105,6 +111,10 @@ void applyPass(TxtFile* ed, Pass& pass, const QPointer<frmProgress>& progress, i
     TagSpan s;
     while (!pass.Finished()) {
         if (EscPressed()) break;
+        if (bytes && ed->TextVersion() != version) {
+            chunk.clear();
+            break;
+        }
         if (!pass.Next(&s)) break;
         chunk.append(ColorSpan{offset + s.start, s.length, s.color});
         if (chunk.size() == kChunk) {

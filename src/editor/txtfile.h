@@ -45,6 +45,8 @@ class TxtFile : public QsciScintilla {
     void EndUtf8Text();
     // The document's UTF-8 bytes without a copy; valid until the text changes.
     QByteArrayView Utf8Text() const;
+    // Counts the text's changes: a different number means the bytes above moved.
+    quint64 TextVersion() const { return m_textVersion; }
     int TextLength() const; // characters
 
     int SelStart() const;
