@@ -263,9 +263,11 @@ template <typename Ch> class Formatter {
         const Ch* hit = std::char_traits<Ch>::find(m_p + from, size_t(m_n - from), Ch(c));
         return hit ? qsizetype(hit - m_p) : -1;
     }
-    qsizetype findText(qsizetype from, std::string_view s) const {
+    // The first s that ends by `end` (the end of the text when -1).
+    qsizetype findText(qsizetype from, std::string_view s, qsizetype end = -1) const {
+        if (end < 0 || end > m_n) end = m_n;
         for (qsizetype i = find(from, s[0]); i >= 0; i = find(i + 1, s[0])) {
-            if (i + qsizetype(s.size()) > m_n) return -1;
+            if (i + qsizetype(s.size()) > end) return -1;
             qsizetype k = 1;
             while (k < qsizetype(s.size()) && at(i + k) == s[k])
                 ++k;
@@ -524,7 +526,7 @@ template <typename Ch> qsizetype Formatter<Ch>::rawTextEnd(qsizetype from, int i
     }
     if (close < 0 || !(flagsOf(id) & Script)) return close;
     // "<!--" followed by "<script" inside a script hides the next "</script>".
-    for (qsizetype c = findText(from, "<!--"); c >= 0 && c < close; c = findText(c + 1, "<!--")) {
+    for (qsizetype c = findText(from, "<!--", close); c >= 0; c = findText(c + 1, "<!--", close)) {
         for (qsizetype s = find(c + 4, '<'); s >= 0 && s < close; s = find(s + 1, '<')) {
             if (!matchesAt(s + 1, "script")) continue;
             const int after = at(s + 7);
@@ -1078,7 +1080,7 @@ template <typename Ch> FormatResult Formatter<Ch>::Run() {
                 const int c = at(lt + 4);
                 const bool abrupt = c == '>' || (c == '-' && at(lt + 5) == '>');
                 const qsizetype close = abrupt ? -1 : findText(lt + 4, "-->");
-                const qsizetype bang = close < 0 ? -1 : findText(lt + 4, "--!>");
+                const qsizetype bang = close < 0 ? -1 : findText(lt + 4, "--!>", close + 3);
                 if (close >= 0 && (bang < 0 || bang > close)) end = close + 3;
             } else if (m_foreign > 0 && matchesAt(lt + 2, "[cdata[")) {
                 const qsizetype close = findText(lt + 9, "]]>");
