@@ -63,8 +63,8 @@ struct KeptAttributes {
 
 namespace {
 
-// The file's bytes; false with a reason when it cannot be read.
-bool readWhole(const QString& path, QByteArray& bytes, QString& reason) {
+// Opens a document file for reading; false with a reason a user can act on.
+bool openForReading(const QString& path, QFile& f, QString& reason) {
     const QFileInfo info(path);
     if (!info.exists()) {
         reason = info.absoluteDir().exists() ? QStringLiteral("The file does not exist.")
@@ -75,12 +75,19 @@ bool readWhole(const QString& path, QByteArray& bytes, QString& reason) {
         reason = QStringLiteral("The name is a folder, not a file.");
         return false;
     }
-    QFile f(path);
+    f.setFileName(path);
     if (!f.open(QIODevice::ReadOnly)) {
         reason = f.error() == QFileDevice::PermissionsError ? QStringLiteral("Permission denied.")
                                                             : f.errorString() + ".";
         return false;
     }
+    return true;
+}
+
+// The file's bytes; false with a reason when it cannot be read.
+bool readWhole(const QString& path, QByteArray& bytes, QString& reason) {
+    QFile f;
+    if (!openForReading(path, f, reason)) return false;
     bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         reason = "The file could not be read: " + f.errorString() + ".";
@@ -123,21 +130,10 @@ qsizetype cutCharacter(QByteArrayView piece) {
 
 bool DocumentReader::Open(const QString& path, QString& reason) {
     m_path = path;
-    QByteArray head;
-    {
-        QByteArray probe;
-        // The checks and reasons of a whole read, on an empty probe of the file.
-        const QFileInfo info(path);
-        if (!info.exists() || info.isDir()) return readWhole(path, probe, reason);
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        reason = f.error() == QFileDevice::PermissionsError ? QStringLiteral("Permission denied.")
-                                                            : f.errorString() + ".";
-        return false;
-    }
+    QFile f;
+    if (!openForReading(path, f, reason)) return false;
     m_size = f.size();
-    head = f.peek(3);
+    const QByteArray head = f.peek(3);
     if ((head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) && m_size % 2 == 0) {
         DecodedText text;
         if (!ReadDocumentFile(path, text, reason)) return false;
