@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
+#include <type_traits>
 
 namespace tf {
 namespace {
@@ -54,6 +55,9 @@ class EscWatcher : public QObject {
         case QEvent::Wheel:
         case QEvent::ContextMenu:
         case QEvent::Shortcut:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
             return holdInput;
         default:
             return QObject::eventFilter(watched, e);
@@ -76,7 +80,10 @@ bool defaultEscPoll() {
         qApp->removeEventFilter(&w);
         return w.escSeen;
     }
-    if (!g_sinceEvents.isValid() || g_sinceEvents.elapsed() >= g_eventSliceMs) {
+    // The clock is read every few polls only: a poll comes once per tag.
+    static unsigned polls = 0;
+    if (g_eventSliceMs == 0 || !g_sinceEvents.isValid() ||
+        (++polls % 32 == 0 && g_sinceEvents.elapsed() >= g_eventSliceMs)) {
         QCoreApplication::processEvents();
         g_sinceEvents.restart();
     }
@@ -89,9 +96,14 @@ QString panelText1() {
 }
 
 // Runs a pass over the editor: one Esc poll per tag, colours applied in chunks.
-// offset: where the pass's text begins in the editor.
-void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& progress,
-               int offset = 0) {
+// offset: where the pass's text begins in the editor. A pass over the editor's bytes
+// (ByteTagColorPass) colours by byte positions.
+template <typename Pass>
+void applyPass(TxtFile* ed, Pass& pass, const QPointer<frmProgress>& progress, int offset = 0) {
+    constexpr bool bytes = std::is_same_v<Pass, ByteTagColorPass>;
+    // A pass over the editor's bytes ends if something changes the text while the Esc
+    // poll lets events through: the bytes it reads are gone then.
+    const quint64 version = ed->TextVersion();
     QVector<ColorSpan> chunk;
     chunk.reserve(kChunk);
     QElapsedTimer sinceReport;
@@ -99,10 +111,14 @@ void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& pro
     TagSpan s;
     while (!pass.Finished()) {
         if (EscPressed()) break;
+        if (bytes && ed->TextVersion() != version) {
+            chunk.clear();
+            break;
+        }
         if (!pass.Next(&s)) break;
         chunk.append(ColorSpan{offset + s.start, s.length, s.color});
         if (chunk.size() == kChunk) {
-            ed->ApplyColorSpans(chunk);
+            ed->ApplyColorSpans(chunk, bytes);
             chunk.clear();
             if (progress && sinceReport.elapsed() >= kProgressMs) {
                 progress->SetValue(pass.TagStart());
@@ -110,7 +126,7 @@ void applyPass(TxtFile* ed, TagColorPass& pass, const QPointer<frmProgress>& pro
             }
         }
     }
-    ed->ApplyColorSpans(chunk);
+    ed->ApplyColorSpans(chunk, bytes);
 }
 
 // The editor's text from a position on. A pass that starts there never looks back,
@@ -189,24 +205,28 @@ void ColorizeDocument(bool showProgress) {
     ColoringInProgress = true;
     ShowHint("Coloring tags...");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = ed->Text();
-    if (!text.contains(u'<') && !text.contains(u'>')) {
+    // The pass reads the editor's own bytes: no copy of a text of any size.
+    const QByteArrayView bytes = ed->Utf8Text();
+    if (!bytes.contains('<') && !bytes.contains('>')) {
         QApplication::restoreOverrideCursor();
         ColoringInProgress = false;
         ShowHint(QString());
         return;
     }
     const TagColors colors = ReadTagColors();
+    // No repaint until the colours are in: each one would lay out the lines in view
+    // again, and a line may be megabytes long.
+    ed->SetRedraw(false);
     ed->SetSelStart(0);
     ed->setFocus();
     ed->SetHideSelection(true);
     // The user may close the window during the pass (which stops it).
     const QPointer<frmProgress> progress =
-        showProgress ? frmProgress::Open("Tag Coloring Progress", int(text.size())) : nullptr;
-    ed->SetRedraw(false);
+        showProgress ? frmProgress::Open("Tag Coloring Progress", int(bytes.size())) : nullptr;
     {
         EscPollScope esc;
-        TagColorPass pass = TagColorPass::Document(text, colors);
+        ByteTagColorPass pass =
+            ByteTagColorPass::Document(QLatin1StringView(bytes.data(), bytes.size()), colors);
         applyPass(ed, pass, progress);
     }
     if (progress) progress->Finish();

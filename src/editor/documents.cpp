@@ -363,12 +363,12 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
         return nullptr;
     }
     LastFilePath = path;
-    DecodedText content;
+    DocumentReader content;
     QString reason;
     bool read = false;
     {
         ScopedWaitCursor wait;
-        read = ReadDocumentFile(path, content, reason);
+        read = content.Open(path, reason);
     }
     if (!read) {
         ShowOpenFailure(path, reason);
@@ -378,7 +378,13 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
     ScopedWaitCursor wait;
     const int slot = FindFreeSlot();
     frmTemplate* w = createWindow(slot);
-    w->SetContent(path, content);
+    if (!w->SetContent(path, content, reason)) {
+        w->SetModified(false);
+        w->CloseWindow();
+        ShowOpenFailure(path, reason);
+        focusActiveEditor();
+        return nullptr;
+    }
     SetUpEditor(w->txtFile);
     LayOutLeftPane();
     if (ColorTagsOnOpenOn()) {

@@ -147,12 +147,16 @@ void frmTemplate::ModifiedMayHaveChanged() {
     emit ModifiedChanged(now);
 }
 
-void frmTemplate::SetContent(const QString& path, const DecodedText& content) {
-    txtFile->SetText(content.text);
-    SetFormat(content.format);
+bool frmTemplate::SetContent(const QString& path, DocumentReader& reader, QString& reason) {
+    txtFile->BeginUtf8Text(reader.SizeHint());
+    const bool read =
+        reader.ReadInto([this](QByteArrayView piece) { txtFile->AppendUtf8Text(piece); }, reason);
+    txtFile->EndUtf8Text();
+    SetFormat(reader.Format());
     SetFullPath(path);
     SetCaption(DocFileNameOf(path));
     SetModified(false);
+    return read;
 }
 
 // ---------------------------------------------------------------- saving and closing

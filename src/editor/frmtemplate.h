@@ -6,7 +6,7 @@
 // changed; the frame's enabling rules follow those signals.
 #pragma once
 
-#include "core/engine/textcodec.h"
+#include "core/engine/docfile.h"
 
 #include <QWidget>
 #include <functional>
@@ -47,9 +47,10 @@ class frmTemplate : public QWidget {
     // was marked modified). SetModified(false) makes the current text the save point.
     bool IsModified() const;
     void SetModified(bool modified);
-    // Makes a file's decoded content the document: text, format, path and caption
-    // (the file name); unmodified.
-    void SetContent(const QString& path, const DecodedText& content);
+    // Makes a file the document, read straight into the editor: text, format, path and
+    // caption (the file name); unmodified. False (with a reason) when the file could
+    // not be read to its end.
+    bool SetContent(const QString& path, DocumentReader& reader, QString& reason);
 
     // ---- saving and closing
     // Saves under the document's own name; asks for one (Save As) when it is untitled

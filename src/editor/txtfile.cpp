@@ -114,9 +114,41 @@ int TxtFile::ByteToChar(long byte) const {
 
 // QsciScintilla's own text() would drop a U+FEFF at the start.
 QString TxtFile::Text() const {
+    return TextFromUtf8(Utf8Text());
+}
+
+QByteArrayView TxtFile::Utf8Text() const {
     const long length = SendScintilla(SCI_GETLENGTH);
     const auto* bytes = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    return TextFromUtf8(QByteArrayView(bytes, length));
+    return QByteArrayView(bytes, length);
+}
+
+void TxtFile::SetUtf8Text(QByteArrayView utf8) {
+    BeginUtf8Text(utf8.size());
+    AppendUtf8Text(utf8);
+    EndUtf8Text();
+}
+
+void TxtFile::BeginUtf8Text(qint64 sizeHint) {
+    m_typingBytePos = 0;
+    m_loading = true;
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_CLEARALL);
+    // Room to spare: with less, the widget copies the whole text to make room for the
+    // end mark the first time its bytes are read in one piece.
+    SendScintilla(SCI_ALLOCATE, long(sizeHint + 4096));
+}
+
+void TxtFile::AppendUtf8Text(QByteArrayView piece) {
+    if (!piece.isEmpty()) SendScintilla(SCI_APPENDTEXT, uintptr_t(piece.size()), piece.data());
+}
+
+void TxtFile::EndUtf8Text() {
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    m_loading = false;
+    Flush();
 }
 
 void TxtFile::SetText(const QString& t) {
@@ -138,6 +170,14 @@ void TxtFile::SetSelStart(int pos) {
     pos = std::clamp(pos, 0, TextLength());
     const long b = CharToByte(pos);
     SendScintilla(SCI_SETEMPTYSELECTION, b);
+    if (b == 0) {
+        // The start is in view with the first line at the top and no sideways scroll;
+        // the widget need not lay out the first line (which may be megabytes long) to
+        // find that out.
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
+        SendScintilla(SCI_SETXOFFSET, 0L);
+        return;
+    }
     SendScintilla(SCI_SCROLLCARET);
 }
 
@@ -264,10 +304,10 @@ void TxtFile::SetRangeColor(int start, int length, quint32 color) {
     SendScintilla(SCI_SETSTYLING, b - a, long(style));
 }
 
-void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
+void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans, bool bytePositions) {
     applyPendingStyle();
     if (spans.isEmpty()) return;
-    const bool ascii = isAscii();
+    const bool ascii = bytePositions || isAscii();
     const long length = SendScintilla(SCI_GETLENGTH);
     struct Run {
         long a, b;
@@ -326,6 +366,7 @@ void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
     const long range = hi - lo;
     if (runs.size() < 8 || range > 4 * covered + 65536) {
         for (const Run& r : runs) {
+            if (styleRepeatedRun(r.a, r.b, r.style)) continue;
             SendScintilla(SCI_STARTSTYLING, r.a, 0L);
             SendScintilla(SCI_SETSTYLING, r.b - r.a, long(r.style));
         }
@@ -344,6 +385,40 @@ void TxtFile::ApplyColorSpans(const QVector<ColorSpan>& spans) {
     SendScintilla(SCI_SETSTYLINGEX, uintptr_t(range), styles.constData());
 }
 
+// A style of the same look as style, made on first use (none when out of styles).
+int TxtFile::twinOf(int style) {
+    if (const auto it = m_twins.constFind(style); it != m_twins.constEnd()) return it.value();
+    if (m_nextStyle > kMaxStyle) return style;
+    const int twin = m_nextStyle;
+    m_nextStyle = nextFreeStyle(m_nextStyle);
+    m_colorOf[twin] = style == 0 ? m_plain : m_colorOf[style];
+    applyStyleLook(twin, m_colorOf[twin]);
+    m_twins.insert(style, twin);
+    return twin;
+}
+
+// The widget lays out a long run of one style in pieces of about a hundred characters
+// and keeps none of them in its layout cache (it keeps pieces shorter than 30): a line
+// of 10 MB of one repeated character ("<<<<...") took it many seconds to show, and as
+// long again after every keystroke. Cut into pieces of 16 that alternate between two
+// styles of one look, such a run repeats one piece, laid out once.
+bool TxtFile::styleRepeatedRun(long a, long b, int style) {
+    constexpr long kLongRun = 4096;
+    constexpr long kPiece = 16;
+    const long n = b - a;
+    if (n < kLongRun) return false;
+    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, a, n));
+    if (!text || std::memcmp(text, text + 1, size_t(n - 1)) != 0) return false;
+    const int twin = twinOf(style);
+    if (twin == style) return false;
+    QByteArray styles(qsizetype(n), Qt::Uninitialized);
+    for (long i = 0; i < n; ++i)
+        styles[qsizetype(i)] = char((i / kPiece) % 2 ? twin : style);
+    SendScintilla(SCI_STARTSTYLING, a, 0L);
+    SendScintilla(SCI_SETSTYLINGEX, uintptr_t(n), styles.constData());
+    return true;
+}
+
 quint32 TxtFile::CharColor(int pos) const {
     const_cast<TxtFile*>(this)->applyPendingStyle();
     const int style = int(SendScintilla(SCI_GETSTYLEAT, CharToByte(pos)));
@@ -359,6 +434,8 @@ void TxtFile::SetEditorFont(const QFont& font) {
     applyStyleLook(0, m_plain);
     for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it)
         applyStyleLook(it.value(), it.key());
+    for (const int twin : std::as_const(m_twins))
+        applyStyleLook(twin, m_colorOf[twin]);
 }
 
 void TxtFile::SetBackColor(quint32 color) {
@@ -368,6 +445,8 @@ void TxtFile::SetBackColor(quint32 color) {
     applyStyleLook(0, m_plain);
     for (auto it = m_styleOf.begin(); it != m_styleOf.end(); ++it)
         applyStyleLook(it.value(), it.key());
+    for (const int twin : std::as_const(m_twins))
+        applyStyleLook(twin, m_colorOf[twin]);
     // Keep the caret visible on any background.
     const QColor back = ToQColor(m_back);
     setCaretForegroundColor(back.lightness() < 128 ? Qt::white : Qt::black);
@@ -379,6 +458,10 @@ void TxtFile::SetPlainColor(quint32 color) {
     m_styleOf.remove(color);
     m_plain = color;
     applyStyleLook(0, m_plain);
+    if (const int twin = m_twins.value(0); twin > 0) {
+        m_colorOf[twin] = m_plain;
+        applyStyleLook(twin, m_plain);
+    }
 }
 
 int TxtFile::ScanForward(const QString& chars) {
@@ -538,8 +621,21 @@ QString TxtFile::ToRtf() const {
 }
 
 void TxtFile::SaveFile(const QString& path, SaveType type) const {
-    WriteDocumentFile(path,
-                      type == RichText ? ToRtf().toLatin1() : EncodeFileText(Text(), m_format));
+    if (type == RichText) {
+        WriteDocumentFile(path, ToRtf().toLatin1());
+        return;
+    }
+    const bool utf8 = m_format.encoding == TextEncoding::Utf8;
+    if (!utf8 && m_format.encoding != TextEncoding::Utf8Bom) {
+        WriteDocumentFile(path, EncodeFileText(Text(), m_format));
+        return;
+    }
+    // UTF-8: the widget's own bytes, copied only where the line ends change.
+    const QByteArrayView bom = utf8 ? QByteArrayView() : QByteArrayView("\xEF\xBB\xBF");
+    if (m_format.lineEnds == LineEndStyle::CrLf || m_format.lineEnds == LineEndStyle::Mixed)
+        WriteDocumentFile(path, Utf8Text(), bom);
+    else
+        WriteDocumentFile(path, ConvertLineEnds(Utf8Text(), m_format.lineEnds), bom);
 }
 
 void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, int, int, int,
@@ -559,7 +655,7 @@ void TxtFile::onModified(int pos, int mtype, const char*, int length, int, int, 
         m_pendingStyle = style;
         m_pendingUndoRedo = mtype & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO);
     } else {
-        keepDeletedStyles(pos, length);
+        if (!m_loading) keepDeletedStyles(pos, length);
         if (m_typingBytePos != pos) m_typingBytePos = -1;
     }
     m_changed = true;
@@ -610,8 +706,9 @@ void TxtFile::Flush() {
     }
 }
 
-void TxtFile::RememberStylesForUndo(long bytePos, const QByteArray& styles) {
-    keepStyles({bytePos, styles, {}});
+void TxtFile::RememberStylesForUndo(long bytePos, const QByteArray& styles,
+                                    const QByteArray& text) {
+    keepStyles({bytePos, styles, text});
 }
 
 void TxtFile::keepStyles(KeptStyles kept) {

@@ -35,6 +35,18 @@ class TxtFile : public QsciScintilla {
     // the new text takes the typing colour.
     QString Text() const;
     void SetText(const QString& text);
+    // The same from UTF-8 bytes, which the widget takes once, as they are, with no
+    // undo record of their own (a page of any size opens at the widget's own speed).
+    void SetUtf8Text(QByteArrayView utf8);
+    // The same in pieces (as a file is read): the text is the pieces joined. sizeHint:
+    // about how long the whole will be, so that the widget makes room once.
+    void BeginUtf8Text(qint64 sizeHint);
+    void AppendUtf8Text(QByteArrayView piece);
+    void EndUtf8Text();
+    // The document's UTF-8 bytes without a copy; valid until the text changes.
+    QByteArrayView Utf8Text() const;
+    // Counts the text's changes: a different number means the bytes above moved.
+    quint64 TextVersion() const { return m_textVersion; }
     int TextLength() const; // characters
 
     int SelStart() const;
@@ -53,8 +65,9 @@ class TxtFile : public QsciScintilla {
     void SetAllTextColor(quint32 color);
     // Colours a range without moving the caret or selection.
     void SetRangeColor(int start, int length, quint32 color);
-    // Colours many ranges at once; the caret and selection stay. Spans in any order.
-    void ApplyColorSpans(const QVector<ColorSpan>& spans);
+    // Colours many ranges at once; the caret and selection stay. Spans in any order;
+    // bytePositions: their positions count the document's bytes (see Utf8Text).
+    void ApplyColorSpans(const QVector<ColorSpan>& spans, bool bytePositions = false);
     quint32 CharColor(int pos) const;
 
     // Editor font and colours.
@@ -105,8 +118,9 @@ class TxtFile : public QsciScintilla {
 
     // Colours are not part of undo history. A caller that replaces a stretch of text
     // whose colours it wants back when undo or redo puts that stretch back in again
-    // gives them here (document byte position and one style byte per text byte).
-    void RememberStylesForUndo(long bytePos, const QByteArray& styles);
+    // gives them here (document byte position and one style byte per text byte; the
+    // stretch's text, when given, must match too).
+    void RememberStylesForUndo(long bytePos, const QByteArray& styles, const QByteArray& text = {});
 
     // Editing calls that report their change at once.
     void setText(const QString& text) override;
@@ -131,6 +145,8 @@ class TxtFile : public QsciScintilla {
     void applyPendingStyle();
     int styleFor(quint32 color);
     void applyStyleLook(int style, quint32 color);
+    int twinOf(int style);
+    bool styleRepeatedRun(long a, long b, int style);
     void onModified(int pos, int mtype, const char* text, int length, int added, int line,
                     int foldNow, int foldPrev, int token, int annotationLinesAdded);
     bool isAscii() const;
@@ -141,6 +157,7 @@ class TxtFile : public QsciScintilla {
     QHash<quint32, int> m_styleOf;
     QVector<quint32> m_colorOf; // by style number
     int m_nextStyle = 1;
+    QHash<int, int> m_twins; // style -> a style of the same look (see styleRepeatedRun)
     int m_typingStyle = 0;
     long m_typingBytePos = -1; // where the typing colour applies (caret when it was set)
     bool m_redraw = true;
@@ -151,6 +168,7 @@ class TxtFile : public QsciScintilla {
     bool m_changed = false;
     bool m_flushQueued = false;
     bool m_pendingUndoRedo = false;
+    bool m_loading = false; // text replaced whole: what leaves it is not kept for undo
     // Colours of stretches that left the text, for undo and redo to put back with them.
     // text, when not empty, is the stretch's text: a re-inserted stretch must match it.
     struct KeptStyles {

@@ -195,6 +195,57 @@ class TstDocFile : public QObject {
         writeRaw(dir.filePath("bin.dat"), QByteArray("a\0b", 3));
         QVERIFY(!ReadDocumentFile(dir.filePath("bin.dat"), d, reason));
         QVERIFY(reason.contains("NUL"));
+        DocumentReader reader;
+        reason.clear();
+        QVERIFY(!reader.Open(dir.filePath("bin.dat"), reason));
+        QVERIFY(reason.contains("NUL"));
+        QVERIFY(!reader.Open(dir.filePath("gone.html"), reason));
+        QCOMPARE(reason, QString("The file does not exist."));
+        QVERIFY(!reader.Open(dir.path(), reason));
+        QCOMPARE(reason, QString("The name is a folder, not a file."));
+    }
+
+    // A file read in pieces gives the characters and format a whole read gives, as
+    // UTF-8, wherever the pieces cut it (a character, a CR LF, the byte order mark).
+    void piecesAgreeWithAWholeRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("utf8, crlf") << QByteArray("<p>\r\nsch\xC3\xB6n \xF0\x9F\x98\x80\r\n");
+        QTest::newRow("utf8, mixed") << QByteArray("a\r\nb\nc\rd\r");
+        QTest::newRow("utf8, no line end") << QByteArray("<p>x</p>");
+        QTest::newRow("utf8, lf") << QByteArray("<p>\na\xE2\x82\xAC\n</p>\n");
+        QTest::newRow("utf8, cr") << QByteArray("a\rb\r");
+        QTest::newRow("utf8 with bom") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\n");
+        QTest::newRow("bom, then not utf8") << QByteArray("\xEF\xBB\xBFx\xe9\r\n");
+        QTest::newRow("cp1252") << QByteArray("caf\xe9 \x80 \x81 \x9f \xff\r\n\x93q\x94\n");
+        QTest::newRow("cp1252, lf") << QByteArray("caf\xe9\n\x80\n");
+        QTest::newRow("utf8 cut at the end") << QByteArray("ab\xC3");
+        QTest::newRow("utf16") << QByteArray("\xFF\xFE<\0\n\0\xE9\0", 8);
+        QTest::newRow("empty") << QByteArray();
+    }
+    void piecesAgreeWithAWholeRead() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.html");
+        writeRaw(path, bytes);
+        const DecodedText whole = DecodeFileBytes(bytes);
+        for (const qint64 piece : {1, 2, 3, 5, 4 << 20}) {
+            DocumentReader reader(piece);
+            QString reason;
+            QVERIFY(reader.Open(path, reason));
+            QByteArray text;
+            int pieces = 0;
+            QVERIFY(reader.ReadInto(
+                [&](QByteArrayView p) {
+                    text += p;
+                    ++pieces;
+                },
+                reason));
+            QCOMPARE(text, whole.text.toUtf8());
+            QCOMPARE(int(reader.Format().encoding), int(whole.format.encoding));
+            QCOMPARE(int(reader.Format().lineEnds), int(whole.format.lineEnds));
+            QVERIFY(reader.SizeHint() >= text.size() - 3);
+            if (piece == 1 && bytes.size() > 8) QVERIFY(pieces > 1);
+        }
     }
 };
 

@@ -177,6 +177,22 @@ class TstColoring : public QObject {
         QCOMPARE(ed->CharColor(20), kCenterless);
     }
 
+    // The pass reads the editor's own bytes: a change to the text while events are let
+    // through ends it (and the new text stays as it is).
+    void aChangeToTheTextEndsThePass() {
+        ed->SetText(QString("<p>1</p>").repeated(2000));
+        int polls = 0;
+        SetEscPoll([&] {
+            if (++polls == 3) ed->SetText("plain <b> text");
+            return false;
+        });
+        ColorizeDocument(false);
+        QCOMPARE(polls, 3);
+        QCOMPARE(ed->Text(), QString("plain <b> text"));
+        QCOMPARE(ed->CharColor(6), kPlain);
+        QVERIFY(!ColoringInProgress);
+    }
+
     void keyboardPollSeesEscAndHoldsOtherInput() {
         ed->SetText("<p>1</p><p>2</p>");
         SetEscPoll(nullptr);

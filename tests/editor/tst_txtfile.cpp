@@ -153,6 +153,8 @@ class TstTxtFile : public QObject {
                                                 "caf\xC3\xA9\n");
         QTest::newRow("utf8") << QByteArray("caf\xC3\xA9");
         QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd");
+        QTest::newRow("cr") << QByteArray("a\rb\r");
+        QTest::newRow("cp1252, lf") << QByteArray("\x93quoted\x94\n\xe9\n");
         // A U+FEFF after the byte order mark, or first in UTF-16 text, is a character of
         // the text like any other.
         QTest::newRow("utf8-bom, U+FEFF twice")
@@ -179,6 +181,44 @@ class TstTxtFile : public QObject {
         ed.SaveFile(path, TxtFile::PlainText);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
+        f.close();
+
+        // The same through the lean load path: the file's UTF-8 bytes handed to the
+        // editor once, saved from the editor's own bytes.
+        DocumentReader reader(3);
+        QVERIFY(reader.Open(path, reason));
+        TxtFile viaBytes;
+        viaBytes.BeginUtf8Text(reader.SizeHint());
+        QVERIFY(reader.ReadInto([&](QByteArrayView p) { viaBytes.AppendUtf8Text(p); }, reason));
+        viaBytes.EndUtf8Text();
+        viaBytes.SetFormat(reader.Format());
+        QCOMPARE(viaBytes.Text(), d.text);
+        QVERIFY(!viaBytes.isUndoAvailable());
+        QVERIFY(!viaBytes.isModified());
+        const QString again = env.dir() + "/again.htm";
+        viaBytes.SaveFile(again, TxtFile::PlainText);
+        QFile g(again);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), bytes);
+    }
+
+    // A long run of one repeated character is coloured in two styles of one look, so
+    // that the widget lays it out from its cache: the colour reads the same everywhere.
+    void longRepeatedRunKeepsOneColour() {
+        TxtFile ed;
+        ed.SetText(QString(6000, '<') + "x");
+        ed.ApplyColorSpans({ColorSpan{0, 6000, 0x0000FF}, ColorSpan{6000, 1, 0x00FF00}});
+        for (int pos : {0, 15, 16, 31, 32, 5999})
+            QCOMPARE(ed.CharColor(pos), 0x0000FFu);
+        QCOMPARE(ed.CharColor(6000), 0x00FF00u);
+        const long a = ed.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0L);
+        const long b = ed.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 16L);
+        QVERIFY(a != b);
+        QFont font("Courier New", 17);
+        ed.SetEditorFont(font);
+        QCOMPARE(ed.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, b),
+                 ed.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, a));
+        QCOMPARE(ed.CharColor(16), 0x0000FFu);
     }
 
     void lfFileShowsCrLfInEditor() {

@@ -15,8 +15,8 @@ const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x20
 
 } // namespace
 
-bool IsValidUtf8(const QByteArray& bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+bool IsValidUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
@@ -94,17 +94,19 @@ QString TextFromUtf8(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
-LineEndStyle DetectLineEnds(const QString& text) {
+namespace {
+
+template <typename Ch> LineEndStyle detectLineEnds(const Ch* p, qsizetype n) {
     bool crlf = false, lf = false, cr = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == Ch('\r')) {
+            if (i + 1 < n && p[i + 1] == Ch('\n')) {
                 crlf = true;
                 ++i;
             } else {
                 cr = true;
             }
-        } else if (text[i] == '\n') {
+        } else if (p[i] == Ch('\n')) {
             lf = true;
         }
     }
@@ -115,25 +117,50 @@ LineEndStyle DetectLineEnds(const QString& text) {
     return LineEndStyle::CrLf;
 }
 
-QString ConvertLineEnds(const QString& text, LineEndStyle style) {
-    if (style == LineEndStyle::Mixed) return text;
-    const QString eol = style == LineEndStyle::CrLf ? "\r\n"
-                        : style == LineEndStyle::Lf ? "\n"
-                                                    : "\r";
-    QString out;
-    out.reserve(text.size() + text.size() / 20);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += eol;
-        } else if (c == '\n') {
-            out += eol;
+template <typename Out, typename Ch>
+Out convertLineEnds(const Ch* p, qsizetype n, LineEndStyle style) {
+    const char* eol = style == LineEndStyle::CrLf ? "\r\n"
+                      : style == LineEndStyle::Lf ? "\n"
+                                                  : "\r";
+    const qsizetype eolSize = style == LineEndStyle::CrLf ? 2 : 1;
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == Ch('\n') || p[i] == Ch('\r')) ++breaks;
+    Out out(n + breaks * (eolSize - 1), Qt::Uninitialized);
+    auto* d = out.data();
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Ch c = p[i];
+        if (c == Ch('\r') || c == Ch('\n')) {
+            if (c == Ch('\r') && i + 1 < n && p[i + 1] == Ch('\n')) ++i;
+            for (qsizetype k = 0; k < eolSize; ++k)
+                d[o++] = eol[k];
         } else {
-            out += c;
+            d[o++] = c;
         }
     }
+    out.truncate(o);
     return out;
+}
+
+} // namespace
+
+LineEndStyle DetectLineEnds(const QString& text) {
+    return detectLineEnds(text.utf16(), text.size());
+}
+
+LineEndStyle DetectLineEnds(QByteArrayView bytes) {
+    return detectLineEnds(bytes.data(), bytes.size());
+}
+
+QString ConvertLineEnds(const QString& text, LineEndStyle style) {
+    if (style == LineEndStyle::Mixed) return text;
+    return convertLineEnds<QString>(text.utf16(), text.size(), style);
+}
+
+QByteArray ConvertLineEnds(QByteArrayView bytes, LineEndStyle style) {
+    if (style == LineEndStyle::Mixed) return bytes.toByteArray();
+    return convertLineEnds<QByteArray>(bytes.data(), bytes.size(), style);
 }
 
 DecodedText DecodeFileBytes(const QByteArray& bytes) {
@@ -192,6 +219,31 @@ QByteArray EncodeFileText(const QString& editorText, const FileFormat& format) {
         break;
     }
     return text.toUtf8();
+}
+
+QByteArray Windows1252ToUtf8(QByteArrayView bytes) {
+    qsizetype extra = 0;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) extra += 2;
+    QByteArray out(bytes.size() + extra, Qt::Uninitialized);
+    char* d = out.data();
+    qsizetype o = 0;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        const char16_t u = (c >= 0x80 && c < 0xA0) ? kHigh[c - 0x80] : char16_t(c);
+        if (u < 0x80) {
+            d[o++] = char(u);
+        } else if (u < 0x800) {
+            d[o++] = char(0xC0 | (u >> 6));
+            d[o++] = char(0x80 | (u & 0x3F));
+        } else {
+            d[o++] = char(0xE0 | (u >> 12));
+            d[o++] = char(0x80 | ((u >> 6) & 0x3F));
+            d[o++] = char(0x80 | (u & 0x3F));
+        }
+    }
+    out.truncate(o);
+    return out;
 }
 
 } // namespace tf

@@ -23,7 +23,7 @@ struct DecodedText {
     FileFormat format;
 };
 
-bool IsValidUtf8(const QByteArray& bytes);
+bool IsValidUtf8(QByteArrayView bytes);
 // UTF-8 bytes as text, every character kept: unlike QString::fromUtf8, a leading
 // U+FEFF (the bytes EF BB BF) stays in the text.
 QString TextFromUtf8(QByteArrayView bytes);
@@ -32,8 +32,10 @@ QString DecodeWindows1252(const QByteArray& bytes);
 QByteArray EncodeWindows1252(const QString& text);
 
 LineEndStyle DetectLineEnds(const QString& text);
+LineEndStyle DetectLineEnds(QByteArrayView bytes);
 // Converts every line end (CR LF, LF or lone CR) to the given style.
 QString ConvertLineEnds(const QString& text, LineEndStyle style);
+QByteArray ConvertLineEnds(QByteArrayView bytes, LineEndStyle style);
 // Text from a Qt text box (LF line ends) in the program's CR LF form, as documents,
 // IndentLines, multi-line cells and script files expect it.
 inline QString ToCrLf(const QString& text) {
@@ -42,6 +44,9 @@ inline QString ToCrLf(const QString& text) {
 
 // Decodes file bytes for the editor.
 DecodedText DecodeFileBytes(const QByteArray& bytes);
+
+// Windows-1252 bytes as UTF-8 (the mapping of DecodeWindows1252).
+QByteArray Windows1252ToUtf8(QByteArrayView bytes);
 // Encodes editor text back into the file's own format.
 QByteArray EncodeFileText(const QString& editorText, const FileFormat& format);
 

@@ -42,25 +42,45 @@ constexpr int kLongestPrefix = 11;
 
 const QLatin1StringView kScriptEnd("</script>");
 
-bool startsWithScript(QStringView tag) {
+template <typename View> bool startsWithScript(View tag) {
     return tag.startsWith(u"<script", Qt::CaseInsensitive);
 }
 
-} // namespace
+QStringView viewOf(const QString& text) {
+    return text;
+}
+QLatin1StringView viewOf(QLatin1StringView text) {
+    return text;
+}
 
-TagCategory ClassifyTag(QStringView tag) {
+template <typename View> TagCategory classify(View tag) {
     char16_t lower[kLongestPrefix];
     const int n = std::min<int>(int(tag.size()), kLongestPrefix);
-    if (n == 0 || tag[0] != u'<') return TagCategory::Other;
-    for (int i = 0; i < n; ++i)
-        lower[i] = tag[i].toLower().unicode();
+    if (n == 0 || QChar(tag[0]) != u'<') return TagCategory::Other;
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = QChar(tag[i]).unicode();
+        lower[i] = c >= 0x80                ? QChar(c).toLower().unicode()
+                   : c >= u'A' && c <= u'Z' ? char16_t(c + 32)
+                                            : c;
+    }
     for (const PrefixRow& row : kPrefixes) {
+        if (n > 1 && row.prefix[1] != lower[1]) continue; // most rows differ there
         int i = 0;
         while (row.prefix[i] && i < n && row.prefix[i] == lower[i])
             ++i;
         if (!row.prefix[i]) return row.category;
     }
     return TagCategory::Other;
+}
+
+} // namespace
+
+TagCategory ClassifyTag(QStringView tag) {
+    return classify(tag);
+}
+
+TagCategory ClassifyTag(QLatin1StringView tag) {
+    return classify(tag);
 }
 
 const char* TagColorKey(TagCategory c) {
@@ -148,18 +168,23 @@ quint32 TagColorOfText(QStringView text, const TagColors& colors) {
 
 // ---------------------------------------------------------------------------
 
-TagColorPass::TagColorPass(const QString& text, const TagColors& colors, Kind kind)
+template <typename Text>
+BasicTagColorPass<Text>::BasicTagColorPass(const Text& text, const TagColors& colors, Kind kind)
     : m_text(text), m_colors(colors), m_kind(kind) {}
 
-TagColorPass TagColorPass::Document(const QString& text, const TagColors& colors) {
-    TagColorPass p(text, colors, Kind::Document);
+template <typename Text>
+BasicTagColorPass<Text> BasicTagColorPass<Text>::Document(const Text& text,
+                                                          const TagColors& colors) {
+    BasicTagColorPass p(text, colors, Kind::Document);
     p.m_last = int(text.lastIndexOf(u'>')) + 1;
     return p;
 }
 
-TagColorPass TagColorPass::Inserted(const QString& text, int start, const QString& lastTag,
-                                    bool byString, const TagColors& colors) {
-    TagColorPass p(text, colors, Kind::Inserted);
+template <typename Text>
+BasicTagColorPass<Text> BasicTagColorPass<Text>::Inserted(const Text& text, int start,
+                                                          const QString& lastTag, bool byString,
+                                                          const TagColors& colors) {
+    BasicTagColorPass p(text, colors, Kind::Inserted);
     start = std::clamp(start, 0, int(text.size()));
     p.m_byString = byString;
     p.m_caret = start;
@@ -171,26 +196,27 @@ TagColorPass TagColorPass::Inserted(const QString& text, int start, const QStrin
     return p;
 }
 
-TagColorPass TagColorPass::Span(const QString& text, int start, int lastTagStart, bool byString,
-                                const TagColors& colors) {
-    TagColorPass p = Inserted(text, start, QString(), byString, colors);
+template <typename Text>
+BasicTagColorPass<Text> BasicTagColorPass<Text>::Span(const Text& text, int start, int lastTagStart,
+                                                      bool byString, const TagColors& colors) {
+    BasicTagColorPass p = Inserted(text, start, QString(), byString, colors);
     p.m_kind = Kind::Span;
     p.m_lastTagStart = lastTagStart;
     return p;
 }
 
-int TagColorPass::Position() const {
+template <typename Text> int BasicTagColorPass<Text>::Position() const {
     return m_byString ? m_tagStart : m_caret;
 }
 
-int TagColorPass::CaretAfter() const {
+template <typename Text> int BasicTagColorPass<Text>::CaretAfter() const {
     if (m_kind == Kind::Document) return 0;
     if (m_count == 0) return -1;
     return std::min(m_tagEnd, int(m_text.size()));
 }
 
 // Caret to just before the next "<" (the end when none), then to just before the next ">".
-bool TagColorPass::findByCaret(int* lt, int* gt) {
+template <typename Text> bool BasicTagColorPass<Text>::findByCaret(int* lt, int* gt) {
     const int len = int(m_text.size());
     int a = m_caret < len ? int(m_text.indexOf(u'<', m_caret)) : -1;
     if (a < 0) return false; // the selection would be empty
@@ -202,7 +228,7 @@ bool TagColorPass::findByCaret(int* lt, int* gt) {
 }
 
 // The next "<" after the previous tag's "<", then the next ">" after it.
-bool TagColorPass::findByString(int* lt, int* gt) {
+template <typename Text> bool BasicTagColorPass<Text>::findByString(int* lt, int* gt) {
     const int len = int(m_text.size());
     const int a = m_tagStart < len ? int(m_text.indexOf(u'<', m_tagStart)) : -1;
     if (a < 0) return false;
@@ -214,21 +240,21 @@ bool TagColorPass::findByString(int* lt, int* gt) {
 }
 
 // Several "<" may wait for the same ">" ("<<<<>"): one search serves them all.
-int TagColorPass::closeFrom(int from) {
+template <typename Text> int BasicTagColorPass<Text>::closeFrom(int from) {
     if (m_gtFrom >= 0 && from >= m_gtFrom && (m_gtAt < 0 || from <= m_gtAt)) return m_gtAt;
     m_gtFrom = from;
     m_gtAt = int(m_text.indexOf(u'>', from));
     return m_gtAt;
 }
 
-int TagColorPass::scriptEndFrom(int from) {
+template <typename Text> int BasicTagColorPass<Text>::scriptEndFrom(int from) {
     if (m_endFrom >= 0 && from >= m_endFrom && (m_endAt < 0 || from <= m_endAt)) return m_endAt;
     m_endFrom = from;
     m_endAt = int(m_text.indexOf(kScriptEnd, from, Qt::CaseInsensitive));
     return m_endAt;
 }
 
-bool FirstScriptWatch::At(QStringView text, int lt) {
+template <typename View> bool FirstScriptWatch::at(View text, int lt) {
     if (m_passed) return false;
     if (m_script < 0) {
         const int end = std::min(int(text.size()), lt + 7);
@@ -246,7 +272,7 @@ bool FirstScriptWatch::At(QStringView text, int lt) {
     return m_script == lt;
 }
 
-bool TagColorPass::Next(TagSpan* span) {
+template <typename Text> bool BasicTagColorPass<Text>::Next(TagSpan* span) {
     if (m_done) return false;
     int lt = 0, gt = 0;
     if (!(m_byString ? findByString(&lt, &gt) : findByCaret(&lt, &gt))) {
@@ -254,7 +280,7 @@ bool TagColorPass::Next(TagSpan* span) {
         return false;
     }
     const int length = gt + 1 - lt;
-    const QStringView tag(m_text.constData() + lt, length);
+    const auto tag = viewOf(m_text).sliced(lt, length);
     *span = TagSpan{lt, length, m_colors.of(ClassifyTag(tag))};
     ++m_count;
     m_tagStart = lt + 1;
@@ -290,6 +316,16 @@ bool TagColorPass::Next(TagSpan* span) {
     }
     return true;
 }
+
+bool FirstScriptWatch::At(QStringView text, int lt) {
+    return at(text, lt);
+}
+bool FirstScriptWatch::At(QLatin1StringView text, int lt) {
+    return at(text, lt);
+}
+
+template class BasicTagColorPass<QString>;
+template class BasicTagColorPass<QLatin1StringView>;
 
 namespace {
 ColorPassResult runPass(TagColorPass pass, const PassStop& stop) {

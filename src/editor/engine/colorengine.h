@@ -18,6 +18,7 @@ enum class TagCategory { Link, Paragraph, Image, Comment, Font, Table, Form, Oth
 // exact prefixes of the classification table (so "<a>" and "<b>" are Other, any tag
 // whose name begins with "<form" is Form, and "</option>" is Other).
 TagCategory ClassifyTag(QStringView tag);
+TagCategory ClassifyTag(QLatin1StringView tag);
 
 // The settings key of a category's colour and its default (0x00BBGGRR).
 const char* TagColorKey(TagCategory c);
@@ -55,8 +56,10 @@ class FirstScriptWatch {
     explicit FirstScriptWatch(int from = 0) : m_scanFrom(from) {}
     // Whether that first "<script" begins at lt, the 0-based "<" of the tag just found.
     bool At(QStringView text, int lt);
+    bool At(QLatin1StringView text, int lt);
 
   private:
+    template <typename View> bool at(View text, int lt);
     int m_scanFrom;
     int m_script = -1; // 0-based; -1 not found yet
     bool m_passed = false;
@@ -64,18 +67,21 @@ class FirstScriptWatch {
 
 // A colouring pass, one tag at a time. A single forward scan: tags are found from
 // the current position only, and the end of a script block is looked for once.
-class TagColorPass {
+// Text is a QString (positions count characters) or a QLatin1StringView over a
+// document's UTF-8 bytes (positions count bytes, as the editor widget's styles do):
+// every character the pass looks for is ASCII, so both find the same tags.
+template <typename Text> class BasicTagColorPass {
   public:
     // Every tag of the text, found by caret; every script block is skipped.
-    static TagColorPass Document(const QString& text, const TagColors& colors);
+    static BasicTagColorPass Document(const Text& text, const TagColors& colors);
     // The tags of text inserted at start (the caret before the insertion), up to the
     // tag lastTag (compared without regard to case), or exactly one tag when lastTag
     // is "none". The first script block at or after start is skipped.
-    static TagColorPass Inserted(const QString& text, int start, const QString& lastTag,
-                                 bool byString, const TagColors& colors);
+    static BasicTagColorPass Inserted(const Text& text, int start, const QString& lastTag,
+                                      bool byString, const TagColors& colors);
     // From start up to the tag whose "<" is at lastTagStart (1-based).
-    static TagColorPass Span(const QString& text, int start, int lastTagStart, bool byString,
-                             const TagColors& colors);
+    static BasicTagColorPass Span(const Text& text, int start, int lastTagStart, bool byString,
+                                  const TagColors& colors);
 
     // Finds the next tag and answers its coloured run; false when the pass is over.
     bool Next(TagSpan* span);
@@ -91,13 +97,13 @@ class TagColorPass {
 
   private:
     enum class Kind { Document, Inserted, Span };
-    TagColorPass(const QString& text, const TagColors& colors, Kind kind);
+    BasicTagColorPass(const Text& text, const TagColors& colors, Kind kind);
     bool findByCaret(int* lt, int* gt);
     bool findByString(int* lt, int* gt);
     int scriptEndFrom(int from);
     int closeFrom(int from);
 
-    QString m_text; // shared, not copied
+    Text m_text; // shared or viewed, not copied
     TagColors m_colors;
     Kind m_kind;
     bool m_byString = false;
@@ -118,6 +124,11 @@ class TagColorPass {
     int m_gtFrom = -1;
     int m_gtAt = -1;
 };
+
+extern template class BasicTagColorPass<QString>;
+extern template class BasicTagColorPass<QLatin1StringView>;
+using TagColorPass = BasicTagColorPass<QString>;
+using ByteTagColorPass = BasicTagColorPass<QLatin1StringView>;
 
 struct ColorPassResult {
     QVector<TagSpan> spans;
