@@ -8,6 +8,7 @@
 #include "editor/insertion.h"
 #include "preview/webview.h"
 #include "tools/digitbox.h"
+#include "tools/namebox.h"
 #include "tools/typingrules.h"
 
 #include <QCheckBox>
@@ -173,6 +174,7 @@ QWidget* frmForm::buildTablePage() {
     cboBgColor->setObjectName("cboBgColor");
     cboBgColor->setEditable(true);
     cboBgColor->setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedText(cboBgColor);
     cboBgColor->addItems(ColorNameList());
     cboBgColor->setCurrentIndex(-1);
     cboBgColor->setEditText(QString());

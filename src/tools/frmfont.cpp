@@ -13,13 +13,13 @@
 #include "mainwindow/commandregistry.h"
 #include "tools/digitbox.h"
 #include "tools/engine/fontbuilder.h"
+#include "tools/namebox.h"
 #include "tools/tooldialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,8 +31,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tf {
 namespace {
 
@@ -41,20 +39,12 @@ const char* SubstituteHint = "Font to be displayed if first font is unavailable.
 const char* ColorHintText = "Text color. Select a color name or enter a hex (#rrggbb) code.";
 const char* SizeHint = "Size of the font. Valid range of 1 - 7.";
 
-QStringList fontFamilies() {
-    QStringList families = QFontDatabase::families();
-    families.removeDuplicates();
-    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    return families;
-}
-
 QComboBox* editableList(const char* name, const QStringList& items, QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedText(c);
     c->setMaxVisibleItems(16);
     c->addItems(items);
     c->setCurrentIndex(-1);
@@ -69,7 +59,7 @@ frmFont::frmFont(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Font Tool");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    const QStringList families = fontFamilies();
+    const QStringList families = FontFamilyNames();
     cboFonts[0] = editableList("cboFonts0", families, this);
     cboFonts[1] = editableList("cboFonts1", families, this);
     cboFonts[1]->setToolTip("\"backup\" font");

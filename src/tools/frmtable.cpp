@@ -10,6 +10,7 @@
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
 #include "tools/digitbox.h"
+#include "tools/namebox.h"
 #include "tools/ontop.h"
 #include "tools/tablegrid.h"
 #include "tools/tooldialog.h"
@@ -48,6 +49,7 @@ QComboBox* colorList(const char* name, QWidget* parent) {
     c->setObjectName(name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedText(c);
     c->setMaxVisibleItems(16);
     c->addItems(ColorNameList());
     c->setCurrentIndex(-1);

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -133,16 +132,9 @@ class TstFrmListFont : public QObject {
             QCOMPARE(QApplication::focusWidget(), dlg->cboFonts[0]);
             QVERIFY(!dlg->cboFonts[1]->isEnabled());
             QCOMPARE(dlg->cboFonts[1]->toolTip(), QString("\"backup\" font"));
-            // Both lists hold every installed family, sorted without regard to case.
-            QStringList expected = QFontDatabase::families();
-            expected.removeDuplicates();
-            std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
-                return a.compare(b, Qt::CaseInsensitive) < 0;
-            });
-            QCOMPARE(dlg->cboFonts[0]->count(), expected.size());
-            QCOMPARE(dlg->cboFonts[1]->count(), expected.size());
-            for (int i = 0; i < expected.size(); ++i)
-                QCOMPARE(dlg->cboFonts[0]->itemText(i), expected[i]);
+            // What the two lists hold: tst_nameboxes.
+            QVERIFY(dlg->cboFonts[0]->count() > 0);
+            QCOMPARE(dlg->cboFonts[1]->count(), dlg->cboFonts[0]->count());
             QTest::keyClicks(dlg->cboFonts[0]->lineEdit(), "Arial");
             QVERIFY(dlg->cboFonts[1]->isEnabled());
             QTest::keyClicks(dlg->cboFonts[1]->lineEdit(), "Helvetica");

@@ -1,5 +1,6 @@
-// The list and font tools' text, and the font size rules.
+// The list and font tools' text, the font size rules and the names of the font lists.
 #include "tools/engine/fontbuilder.h"
+#include "tools/engine/fontnames.h"
 #include "tools/engine/listbuilder.h"
 
 #include <QtTest>
@@ -270,6 +271,27 @@ class TstListFontEngine : public QObject {
         QFETCH(QString, relative);
         QCOMPARE(FontSizeClamped(typed, FontSizeMaximum(sign > 0, sign < 0)), afterChange);
         QCOMPARE(FontSizeRelative(typed), relative);
+    }
+
+    // The font lists: foundry tags gone, each family once, sorted without regard to case.
+    void familyNames_data() {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("foundry tags")
+            << QStringList{"Nimbus Sans [UKWN]", "C059 [urw]", "Nimbus Sans [urw]"}
+            << QStringList{"C059", "Nimbus Sans"};
+        QTest::newRow("case-blind order")
+            << QStringList{"b", "C", "a", "Ab"} << QStringList{"a", "Ab", "b", "C"};
+        QTest::newRow("one family in two cases")
+            << QStringList{"Serif [x]", "serif", "SERIF"} << QStringList{"Serif"};
+        QTest::newRow("brackets that are no tag")
+            << QStringList{"[Mono]", "Old [Style] Sans", "Odd [", " [x]"}
+            << QStringList{" [x]", "[Mono]", "Odd [", "Old [Style] Sans"};
+    }
+    void familyNames() {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, names);
+        QCOMPARE(PlainFamilyNames(families), names);
     }
 };
 
