@@ -8,6 +8,7 @@
 #include "tools/toolwindow.h"
 #include "tools/typingrules.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace tf {
 
@@ -93,21 +96,40 @@ void frmOpenPage::UpdateOkay() {
     btnOkay->setEnabled(!txtThePage->text().trimmed().isEmpty());
 }
 
+namespace {
+
+// Gives the focus to what a choice names. An arrow key choosing an option gives the
+// focus to that option after the choice is made, so it is handed on again once the
+// key is handled.
+void focusAfterChoice(QRadioButton* option, const std::function<void()>& focus) {
+    focus();
+    QTimer::singleShot(0, option, [option, focus] {
+        if (QApplication::focusWidget() == option) focus();
+    });
+}
+
+} // namespace
+
 void frmOpenPage::LocalDisk() {
     btnOpen->setEnabled(true);
-    btnOpen->setFocus();
+    btnOpen->setDefault(true);
+    focusAfterChoice(optHardDrive, [this] { btnOpen->setFocus(); });
     txtThePage->setReadOnly(true);
     txtThePage->setStyleSheet("QLineEdit { background: palette(button); }");
     txtThePage->clear();
 }
 
 void frmOpenPage::Internet() {
+    // Enter goes to Okay while the browse button is off.
     btnOpen->setEnabled(false);
+    btnOkay->setDefault(true);
     txtThePage->setReadOnly(false);
     txtThePage->setStyleSheet("QLineEdit { background: white; }");
     txtThePage->setText("http://www.");
-    txtThePage->setFocus();
-    txtThePage->selectAll();
+    focusAfterChoice(optInternet, [this] {
+        txtThePage->setFocus();
+        txtThePage->selectAll();
+    });
 }
 
 void frmOpenPage::Browse() {

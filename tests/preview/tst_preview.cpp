@@ -381,6 +381,39 @@ class TstPreview : public QObject {
         SetConnectedHandler(nullptr);
     }
 
+    // Enter follows Okay while the browse button is off ("Internet"), and the browse
+    // button again on the local disk; either choice, by mouse or by keys, moves the
+    // focus as the choice says.
+    void enterFollowsTheEnabledButton() {
+        SetConnectedHandler([] { return false; });
+        frmOpenPage dlg;
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTRY_COMPARE(QApplication::focusWidget(), dlg.btnOpen);
+        dlg.optHardDrive->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(dlg.optHardDrive, Qt::Key_Right);
+        QVERIFY(dlg.optInternet->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), dlg.txtThePage);
+        QCOMPARE(dlg.txtThePage->selectedText(), QString("http://www."));
+        QVERIFY(dlg.btnOkay->isDefault() && !dlg.btnOpen->isDefault());
+        // Back to the local disk: the browse button has the focus and Enter.
+        dlg.optInternet->setFocus();
+        QTest::keyClick(dlg.optInternet, Qt::Key_Left);
+        QVERIFY(dlg.optHardDrive->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), dlg.btnOpen);
+        QVERIFY(dlg.btnOpen->isDefault() && !dlg.btnOkay->isDefault());
+        // The mouse, an address typed in lower case, Enter.
+        QTest::mouseClick(dlg.optInternet, Qt::LeftButton);
+        QTest::keyClick(dlg.txtThePage, Qt::Key_End);
+        QTest::keyClicks(dlg.txtThePage, "example.org");
+        QTest::keyClick(dlg.txtThePage, Qt::Key_Return);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!frmBrowser::Current());
+        SetConnectedHandler(nullptr);
+    }
+
     void localPageOpensInTheBrowser() {
         NewDocument();
         const QString page = fx->writeFile("shown.htm", "<title>Shown</title>");
