@@ -38,8 +38,11 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tf {
 namespace {
@@ -479,8 +482,19 @@ void frmFrames::ChooseLayout(int index) {
     frame[1].browse->setEnabled(true);
 
     const int tab = SSTabFrame->currentIndex();
-    if (tab == TabFrame1 || tab == TabFrame2) frame[tab].source->setFocus();
-    if (tab == TabFrame3 && three) frame[2].source->setFocus();
+    QLineEdit* source = nullptr;
+    if (tab == TabFrame1 || tab == TabFrame2) source = frame[tab].source;
+    if (tab == TabFrame3 && three) source = frame[2].source;
+    if (source) {
+        source->setFocus();
+        // An arrow key choosing the layout gives the focus to the option it chose
+        // after this: move it on again once that key is handled.
+        QTimer::singleShot(0, source, [this, source] {
+            const QWidget* f = QApplication::focusWidget();
+            if (f && std::find(optLayout.begin(), optLayout.end(), f) != optLayout.end())
+                source->setFocus();
+        });
+    }
     applyTabOrder(tab);
     updatePictures();
 }

@@ -368,6 +368,27 @@ class TstFrmFrames : public QObject {
         QVERIFY(d->optLayout[3]->isChecked());
     }
 
+    // A layout chosen by keys moves the focus to the Source box of the frame tab shown,
+    // as the mouse does.
+    void layoutByKeysFocusesTheSource() {
+        frmFrames* d = open();
+        QVERIFY(d);
+        QTest::keyClick(d, Qt::Key_Y, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), d->optLayout[0]);
+        pressKey(Qt::Key_Right);
+        QCOMPARE(d->Layout(), 'b');
+        QTRY_COMPARE(QApplication::focusWidget(), d->frame[0].source);
+        clickTab(d, 1);
+        QTest::keyClick(d, Qt::Key_Y, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), d->optLayout[1]);
+        pressKey(Qt::Key_Left);
+        QCOMPARE(d->Layout(), 'a');
+        QTRY_COMPARE(QApplication::focusWidget(), d->frame[1].source);
+        QTest::mouseClick(d->optLayout[3], Qt::LeftButton);
+        QCOMPARE(d->Layout(), 'd');
+        QTRY_COMPARE(QApplication::focusWidget(), d->frame[1].source);
+    }
+
     // F1 and the Help button open the topic of the page shown.
     void helpFollowsThePage() {
         QStringList opened;
