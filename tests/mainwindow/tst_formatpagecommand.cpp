@@ -173,6 +173,10 @@ class TstFormatPageCommand : public QObject {
         QVERIFY(!LongLineOfferOf(doc.window));
         doc.ed->undo();
         QCOMPARE(doc.ed->Text(), page);
+        // Formatting again after the undo.
+        tools->trigger();
+        QCOMPARE(doc.ed->Text(), FormatPage(page, {QStringLiteral("\r\n")}));
+        doc.ed->undo();
 
         doc.ed->SetText("a < b");
         fx->main->PrepareMenu(cmd::mnuTools);
