@@ -1,8 +1,9 @@
 // Typing before and after formatting the page: a generated page as sites serve it (many
-// lines), the same page minified to one line, and that line after Format Page. For each:
-// open time, longest line, the median cost of a typed key with the repaint after it (once
-// deferred work has run), on the same character of the page; for the formatted one also
-// the time the formatting took.
+// lines), the same page minified to one line, and that line after Format Page (the
+// command, as the offer bar or the menu runs it). For each: open time, longest line,
+// whether opening it offered to format it, the median cost of a typed key with the
+// repaint after it (once deferred work has run), on the same character of the page; for
+// the formatted one also the time the formatting took.
 // Usage: bench_format [page.html | --size MB]   (default: a 1.9 MB page)
 //        QT_QPA_PLATFORM=offscreen, or under X for a real window
 #include "benchdoc.h"
@@ -11,7 +12,9 @@
 #include "editor/documents.h"
 #include "editor/formatpage.h"
 #include "editor/frmtemplate.h"
+#include "editor/longlineoffer.h"
 #include "editor/txtfile.h"
+#include "mainwindow/formatpagecommand.h"
 #include "mainwindow/mditagforge.h"
 
 #include <QApplication>
@@ -73,8 +76,8 @@ int main(int argc, char** argv) {
     main.resize(1200, 800);
     main.show();
     QCoreApplication::processEvents();
-    std::printf("%-22s %9s %8s %9s | %8s %9s | %s\n", "page", "MB", "lines", "longest", "open ms",
-                "format ms", "key+paint ms (median of 15)");
+    std::printf("%-22s %9s %8s %9s %7s | %8s %9s | %s\n", "page", "MB", "lines", "longest",
+                "offered", "open ms", "format ms", "key+paint ms (median of 15)");
     struct Variant {
         const char* name;
         const QString* text;
@@ -98,22 +101,23 @@ int main(int argc, char** argv) {
         main.repaint();
         const double openMs = ms(t);
         TxtFile* ed = w->txtFile;
+        const bool offered = LongLineOfferOf(w) != nullptr;
         // The same character in every variant: the section nearest the middle.
         const int middle = int(ed->Text().indexOf("<section", ed->TextLength() / 2));
         ed->SetSelStart(middle);
         double formatMs = -1;
         if (v.format) {
             t.restart();
-            FormatDocument(*ed);
+            FormatActivePage();
             QCoreApplication::processEvents();
             main.repaint();
             formatMs = ms(t);
         }
         const double key = keyAndPaint(main, ed);
-        std::printf("%-22s %9.2f %8ld %9lld | %8.1f %9s | %8.1f\n", v.name,
+        std::printf("%-22s %9.2f %8ld %9lld %7s | %8.1f %9s | %8.1f\n", v.name,
                     ed->Utf8Text().size() / 1e6,
                     ed->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT),
-                    qlonglong(LongestLineLength(ed->Utf8Text())), openMs,
+                    qlonglong(LongestLineLength(ed->Utf8Text())), offered ? "yes" : "no", openMs,
                     formatMs < 0 ? "" : qPrintable(QString::number(formatMs, 'f', 1)), key);
         std::fflush(stdout);
         w->SetModified(false);

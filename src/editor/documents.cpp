@@ -14,6 +14,7 @@
 #include "editor/coloring.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
+#include "editor/longlineoffer.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
@@ -393,6 +394,7 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
     }
     if (!InTempFolder(path))
         if (FrameInterface* f = Frame()) f->AddRecentFile(path);
+    OfferFormatting(w);
     return w;
 }
 

@@ -173,6 +173,7 @@ QVector<ActionDef> buildTable() {
     t << I(cmd::mnuTableItem, cmd::mnuTools, "T&able...", "Ctrl+T");
     t << S(cmd::mnuTools);
     t << I(cmd::mnuLinkGeneratorItem, cmd::mnuTools, "Link Generator Wi&zard...");
+    t << I(cmd::mnuFormatPageItem, cmd::mnuTools, "Format Pa&ge");
     t << S(cmd::mnuTools);
     t << I(cmd::mnuOptionsItem, cmd::mnuTools, "Opt&ions...");
 
@@ -221,6 +222,8 @@ QVector<ActionDef> buildTable() {
     t << I(cmd::mnuPaste2Item, cmd::mnuInvisibleText, "&Paste", "", "Ctrl+V", cmd::mnuPasteItem);
     t << I(cmd::mnuSelectAll2Item, cmd::mnuInvisibleText, "Select &All", "", "Ctrl+A");
     t << I(cmd::mnuUndoItem, cmd::mnuInvisibleText, "&Undo", "", "Ctrl+Z", cmd::mnuUndo2Item);
+    t << I(cmd::mnuFormatPage2Item, cmd::mnuInvisibleText, "Format Pa&ge", "", "",
+           cmd::mnuFormatPageItem);
     t << S(cmd::mnuInvisibleText);
     t << M(cmd::mnuRightClickTools, cmd::mnuInvisibleText, "&Tools");
     t << I(cmd::submnuFontItem, cmd::mnuRightClickTools, "&Font", "", "Ctrl+F", cmd::mnuFontItem);

@@ -98,6 +98,7 @@ inline constexpr const char* mnuListItem = "mnuListItem";
 inline constexpr const char* mnuMultimediaItem = "mnuMultimediaItem";
 inline constexpr const char* mnuTableItem = "mnuTableItem";
 inline constexpr const char* mnuLinkGeneratorItem = "mnuLinkGeneratorItem";
+inline constexpr const char* mnuFormatPageItem = "mnuFormatPageItem";
 inline constexpr const char* mnuOptionsItem = "mnuOptionsItem";
 
 // Insert
@@ -139,6 +140,7 @@ inline constexpr const char* mnuCopy2Item = "mnuCopy2Item";
 inline constexpr const char* mnuPaste2Item = "mnuPaste2Item";
 inline constexpr const char* mnuSelectAll2Item = "mnuSelectAll2Item";
 inline constexpr const char* mnuUndoItem = "mnuUndoItem";
+inline constexpr const char* mnuFormatPage2Item = "mnuFormatPage2Item";
 inline constexpr const char* mnuRightClickTools = "mnuRightClickTools";
 inline constexpr const char* submnuFontItem = "submnuFontItem";
 inline constexpr const char* submnuFormItem = "submnuFormItem";

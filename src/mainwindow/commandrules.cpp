@@ -4,6 +4,7 @@
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
+#include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
@@ -40,6 +41,14 @@ bool hasSelection(frmTemplate* w) {
 
 bool hasText(frmTemplate* w) {
     return w && w->HasText();
+}
+
+// Format Page has something to lay out: the page holds a "<" and a ">" (read in the
+// editor's own bytes, so a huge page costs no copy).
+bool hasTags(frmTemplate* w) {
+    if (!w) return false;
+    const QByteArrayView bytes = w->txtFile->Utf8Text();
+    return bytes.contains('<') && bytes.contains('>');
 }
 } // namespace
 
@@ -272,6 +281,8 @@ void CommandRules::PrepareMenu(const QString& name) {
         m_frame->action(cmd::mnuColorTags)->setEnabled(tags);
         m_frame->action(cmd::mnuUpperCaseItem)->setEnabled(tags);
         m_frame->action(cmd::mnuLowerCaseItem)->setEnabled(tags);
+    } else if (name == QLatin1String(cmd::mnuTools)) {
+        m_frame->action(cmd::mnuFormatPageItem)->setEnabled(hasTags(doc));
     } else if (name == QLatin1String(cmd::mnuWindow)) {
         m_frame->FillWindowList(m);
     } else if (name == QLatin1String(cmd::mnuInvisibleText)) {
@@ -281,6 +292,7 @@ void CommandRules::PrepareMenu(const QString& name) {
         m_frame->action(cmd::mnuCopy2Item)->setEnabled(selection);
         m_frame->action(cmd::mnuCut2Item)->setEnabled(selection);
         m_frame->action(cmd::mnuSave2Item)->setText(untitled(doc) ? "Sav&e As..." : "&Save");
+        m_frame->action(cmd::mnuFormatPage2Item)->setEnabled(hasTags(doc));
     }
     // A command nobody performs yet stays disabled whatever the rules above say.
     ApplyAvailability(m);

@@ -223,8 +223,13 @@ QWidget* frmOptions::buildEditorTab() {
     grid->addWidget(lblFont, 1, 1);
     btnFont = makeBrowse(page, "btnFont");
     grid->addWidget(btnFont, 1, 2);
+    chkOfferFormat = new QCheckBox("Offer to format pages with very long lines", page);
+    chkOfferFormat->setObjectName("chkOfferFormat");
+    chkOfferFormat->setToolTip("When a page with lines longer than 10,000 characters opens, "
+                               "offer to lay it out for editing");
+    grid->addWidget(chkOfferFormat, 2, 0, 1, 4);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(3, 1);
     connect(btnBackColor, &QPushButton::clicked, this, &frmOptions::PickBackColor);
     connect(btnFont, &QPushButton::clicked, this, &frmOptions::PickFont);
     return page;
@@ -526,6 +531,7 @@ void frmOptions::SetControls(const OptionsValues& v) {
     chkColorTypedTags->setChecked(v.colorTypedTags);
     chkColorOnOpen->setChecked(v.colorTagsOnOpen);
     chkColorInsertedTags->setChecked(v.colorInsertedTags);
+    chkOfferFormat->setChecked(v.offerFormatPage);
 
     for (int i = 0; i < 4; ++i) {
         const QSignalBlocker block(spnMargin[i]);
@@ -571,6 +577,7 @@ OptionsValues frmOptions::Values() const {
     v.colorTypedTags = chkColorTypedTags->isChecked();
     v.colorTagsOnOpen = chkColorOnOpen->isChecked();
     v.colorInsertedTags = chkColorInsertedTags->isChecked();
+    v.offerFormatPage = chkOfferFormat->isChecked();
     for (int i = 0; i < 4; ++i)
         v.margins[i] = lblMargin[i]->text();
     v.printInColor = chkPrintInColor->isChecked();

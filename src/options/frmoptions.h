@@ -51,6 +51,7 @@ class frmOptions : public QDialog {
     QPushButton* btnBackColor = nullptr;
     QLabel* lblFont = nullptr;
     QPushButton* btnFont = nullptr;
+    QCheckBox* chkOfferFormat = nullptr; // OfferFormatPage
     // Files
     QRadioButton* optWebTagforge = nullptr;
     QRadioButton* optCustomDir = nullptr;

@@ -267,6 +267,13 @@ class TstPageFormat : public QObject {
         QVERIFY(HasVeryLongLine(line + "x\r\n"));
         QVERIFY(HasVeryLongLine(QByteArray(10001, '<')));
         QVERIFY(!HasVeryLongLine(QByteArray(10000, '<')));
+        // UTF-8: characters count, not bytes; CR alone ends a line too.
+        const QByteArray u = QString(10000, u'\u00FC').toUtf8();
+        QVERIFY(!HasVeryLongLine(u + "\r\n" + u + "\n" + u));
+        QVERIFY(HasVeryLongLine(u + "\n" + u + "x\n"));
+        const QByteArray x = QByteArray(10000, 'x');
+        QVERIFY(!HasVeryLongLine(x + "\r" + x + "\r" + x));
+        QVERIFY(HasVeryLongLine(x + "\r" + x + "x\r" + x));
         QCOMPARE(FirstLineEnd(u"a\nb\r\n"), "\n");
         QCOMPARE(FirstLineEnd(u"ab"), "\r\n");
         QCOMPARE(FirstLineEnd(QByteArray("a\r\nb\n")), QByteArray("\r\n"));

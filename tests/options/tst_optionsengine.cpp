@@ -112,6 +112,7 @@ class TstOptionsEngine : public QObject {
         v.colorTypedTags = false;
         v.colorTagsOnOpen = false;
         v.colorInsertedTags = false;
+        v.offerFormatPage = false;
         v.margins[0] = "0.75";
         v.margins[3] = "1.5";
         v.printInColor = false;
@@ -142,6 +143,7 @@ class TstOptionsEngine : public QObject {
         QCOMPARE(r.colorTypedTags, false);
         QCOMPARE(r.colorTagsOnOpen, false);
         QCOMPARE(r.colorInsertedTags, false);
+        QCOMPARE(r.offerFormatPage, false);
         QCOMPARE(r.margins[0], QString("0.75"));
         QCOMPARE(r.margins[3], QString("1.5"));
         QCOMPARE(r.printInColor, false);
@@ -155,18 +157,19 @@ class TstOptionsEngine : public QObject {
         QStringList keys;
         for (const auto& kv : ListSettings("Options"))
             keys << kv.first;
-        QCOMPARE(keys, QStringList({"IntBrowserViewing",   "EditorFontName",  "EditorFontSize",
-                                    "EditorFontItalic",    "EditorFontBold",  "EditorFontColor",
-                                    "EditorBackColor",     "TagLinkColor",    "TagParColor",
-                                    "TagImgColor",         "TagCommentColor", "TagFontColor",
-                                    "TagTableColor",       "TagFormColor",    "TagOtherColor",
-                                    "ExternalBrowser",     "InternalBrowser", "TagsUpperCase",
-                                    "UppTagWhileTyping",   "HexColors",       "ClosingParTag",
-                                    "ColorInsertedTags",   "ColorTypedTags",  "ColorTagsOnOpen",
-                                    "Default Template",    "DefaultDir",      "StartupWith",
-                                    "DefaultEmailAddr",    "PrtLeftMargin",   "PrtRightMargin",
-                                    "PrtTopMargin",        "PrtBottomMargin", "PrtPrintInColor",
-                                    "PrtDefaultLandscape", "PrtResolution",   "BeforeViewSave"}));
+        QCOMPARE(keys, QStringList({"IntBrowserViewing", "EditorFontName",      "EditorFontSize",
+                                    "EditorFontItalic",  "EditorFontBold",      "EditorFontColor",
+                                    "EditorBackColor",   "TagLinkColor",        "TagParColor",
+                                    "TagImgColor",       "TagCommentColor",     "TagFontColor",
+                                    "TagTableColor",     "TagFormColor",        "TagOtherColor",
+                                    "ExternalBrowser",   "InternalBrowser",     "TagsUpperCase",
+                                    "UppTagWhileTyping", "HexColors",           "ClosingParTag",
+                                    "ColorInsertedTags", "ColorTypedTags",      "ColorTagsOnOpen",
+                                    "OfferFormatPage",   "Default Template",    "DefaultDir",
+                                    "StartupWith",       "DefaultEmailAddr",    "PrtLeftMargin",
+                                    "PrtRightMargin",    "PrtTopMargin",        "PrtBottomMargin",
+                                    "PrtPrintInColor",   "PrtDefaultLandscape", "PrtResolution",
+                                    "BeforeViewSave"}));
     }
 
     // A display change goes to the New keys; the current ones stay until the next start.

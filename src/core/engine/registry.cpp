@@ -77,6 +77,7 @@ QList<OptionKey> OptionsKeyTable() {
         {"ColorInsertedTags", "1"},
         {"ColorTypedTags", "1"},
         {"ColorTagsOnOpen", "1"},
+        {"OfferFormatPage", "1"},
         {"InternalBrowser", flagText(d.internalBrowser)},
         {"ExternalBrowser", flagText(!d.internalBrowser)},
         {"IntBrowserViewing", "FullScreen"},
@@ -211,6 +212,9 @@ bool ColorTypedTagsOn() {
 }
 bool ColorTagsOnOpenOn() {
     return ReadSetting(OptionsSection, "ColorTagsOnOpen", "1") == "1";
+}
+bool OfferFormatPageOn() {
+    return ReadSetting(OptionsSection, "OfferFormatPage", "1") == "1";
 }
 bool UppTagWhileTypingOn() {
     return ReadSetting(OptionsSection, "UppTagWhileTyping", "0") == "1";

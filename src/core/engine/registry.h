@@ -115,6 +115,8 @@ TagColorValues TagColorsValue();
 bool ColorInsertedTagsOn();
 bool ColorTypedTagsOn();
 bool ColorTagsOnOpenOn();
+// OfferFormatPage "0"/"1" (on): a page with very long lines offers to be formatted when it opens.
+bool OfferFormatPageOn();
 bool UppTagWhileTypingOn();
 bool ClosingParTagOn();
 // Reads TagsUpperCase and sets TagsUpperCaseFlag; answers the flag.

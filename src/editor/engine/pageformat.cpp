@@ -1,6 +1,7 @@
 #include "editor/engine/pageformat.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -1234,7 +1235,20 @@ bool HasVeryLongLine(QStringView text, qsizetype limit) {
 }
 
 bool HasVeryLongLine(QByteArrayView utf8, qsizetype limit) {
-    return longestLine(utf8.data(), utf8.size(), limit) > limit;
+    // A stretch of at most limit bytes holds at most limit characters: only stretches
+    // between line feeds that are longer than that in bytes are counted character by
+    // character. Line feeds are found many bytes at a time, so a page of ordinary lines
+    // (every page opened is asked) costs a fraction of a pass over each byte.
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    while (p < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        const char* stop = lf ? lf : end;
+        if (stop - p > limit && longestLine(p, stop - p, limit) > limit) return true;
+        if (!lf) break;
+        p = lf + 1;
+    }
+    return false;
 }
 
 } // namespace tf
