@@ -78,6 +78,7 @@ class TstRegistry : public QObject {
             {"ColorInsertedTags", "1"},
             {"ColorTypedTags", "1"},
             {"ColorTagsOnOpen", "1"},
+            {"CompleteWhileTyping", "1"},
             {"InternalBrowser", "True"},
             {"ExternalBrowser", "False"},
             {"IntBrowserViewing", "FullScreen"},

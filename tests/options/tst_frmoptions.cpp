@@ -185,6 +185,7 @@ class TstFrmOptions : public QObject {
             {"ColorInsertedTags", "0"},
             {"ColorTypedTags", "0"},
             {"ColorTagsOnOpen", "0"},
+            {"CompleteWhileTyping", "0"},
             {"Default Template", "/t/template.htm"},
             {"DefaultDir", "/t/pages"},
             {"StartupWith", "2"},
@@ -228,6 +229,7 @@ class TstFrmOptions : public QObject {
         QVERIFY(!dlg->CheckHexColors->isChecked());
         QVERIFY(dlg->chkUpperTags->isChecked() && dlg->chkWhileTyping->isChecked());
         QVERIFY(!dlg->chkClosingPar->isChecked() && !dlg->chkColorTypedTags->isChecked());
+        QVERIFY(!dlg->chkCompletion->isChecked());
         QCOMPARE(dlg->spnMargin[0]->value(), 3);
         QCOMPARE(dlg->lblMargin[0]->text(), QString("0.75"));
         QCOMPARE(dlg->lblMargin[3]->text(), QString("1.5"));
@@ -266,9 +268,10 @@ class TstFrmOptions : public QObject {
         dlg->txtDefaultEmailAddr->clear();
         QTest::keyClicks(dlg->txtDefaultEmailAddr, "web@example.net");
         click(dlg->CheckHexColors);
+        QVERIFY(dlg->chkCompletion->isChecked()); // on by default
         for (QCheckBox* c : {dlg->chkUpperTags, dlg->chkWhileTyping, dlg->chkClosingPar,
-                             dlg->chkColorTypedTags, dlg->chkColorOnOpen, dlg->chkColorInsertedTags,
-                             dlg->chkPrintInColor, dlg->chkLandscape})
+                             dlg->chkCompletion, dlg->chkColorTypedTags, dlg->chkColorOnOpen,
+                             dlg->chkColorInsertedTags, dlg->chkPrintInColor, dlg->chkLandscape})
             click(c);
         dlg->spnMargin[0]->stepUp();
         dlg->spnMargin[1]->stepDown();
@@ -292,6 +295,7 @@ class TstFrmOptions : public QObject {
         QCOMPARE(s["ColorTypedTags"], QString("0"));
         QCOMPARE(s["ColorTagsOnOpen"], QString("0"));
         QCOMPARE(s["ColorInsertedTags"], QString("0"));
+        QCOMPARE(s["CompleteWhileTyping"], QString("0"));
         QCOMPARE(s["PrtPrintInColor"], QString("0"));
         QCOMPARE(s["PrtDefaultLandscape"], QString("1"));
         QCOMPARE(s["PrtLeftMargin"], QString("0.75"));

@@ -77,6 +77,7 @@ QList<OptionKey> OptionsKeyTable() {
         {"ColorInsertedTags", "1"},
         {"ColorTypedTags", "1"},
         {"ColorTagsOnOpen", "1"},
+        {"CompleteWhileTyping", "1"},
         {"InternalBrowser", flagText(d.internalBrowser)},
         {"ExternalBrowser", flagText(!d.internalBrowser)},
         {"IntBrowserViewing", "FullScreen"},
@@ -214,6 +215,9 @@ bool ColorTagsOnOpenOn() {
 }
 bool UppTagWhileTypingOn() {
     return ReadSetting(OptionsSection, "UppTagWhileTyping", "0") == "1";
+}
+bool CompleteWhileTypingOn() {
+    return ReadSetting(OptionsSection, "CompleteWhileTyping", "1") == "1";
 }
 bool ClosingParTagOn() {
     return ReadSetting(OptionsSection, "ClosingParTag", "1") == "1";

@@ -117,6 +117,8 @@ bool ColorTypedTagsOn();
 bool ColorTagsOnOpenOn();
 bool UppTagWhileTypingOn();
 bool ClosingParTagOn();
+// Completion lists offered while tags are typed.
+bool CompleteWhileTypingOn();
 // Reads TagsUpperCase and sets TagsUpperCaseFlag; answers the flag.
 bool RefreshTagsUpperCase();
 // HexColors 1 sets flag, 0 clears it, any other number leaves it as it was.

@@ -37,6 +37,7 @@ struct OptionsValues {
     bool colorTypedTags = true;
     bool colorTagsOnOpen = true;
     bool colorInsertedTags = true;
+    bool completeWhileTyping = true;
     // Printing tab: margins as the dialog shows them (inches, "0.5"), left right top bottom
     QString margins[4] = {"0.5", "0.5", "0.5", "0.5"};
     bool printInColor = true;
@@ -53,8 +54,8 @@ OptionsValues ReadOptions();
 // Writes the options in the dialog's order: IntBrowserViewing; the 14 display keys
 // (as the pending "New" keys when pendingDisplay is set); ExternalBrowser,
 // InternalBrowser; TagsUpperCase, UppTagWhileTyping, HexColors, ClosingParTag,
-// ColorInsertedTags, ColorTypedTags, ColorTagsOnOpen; Default Template; DefaultDir;
-// StartupWith (and StartupFile for 2); DefaultEmailAddr; the four margins;
+// ColorInsertedTags, ColorTypedTags, ColorTagsOnOpen, CompleteWhileTyping; Default Template;
+// DefaultDir; StartupWith (and StartupFile for 2); DefaultEmailAddr; the four margins;
 // PrtPrintInColor, PrtDefaultLandscape; PrtResolution; BeforeViewSave.
 // An empty template or folder choice saves "Use default" / the program folder.
 void WriteOptions(const OptionsValues& v, bool pendingDisplay);
