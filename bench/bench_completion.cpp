@@ -11,8 +11,11 @@
 #include "benchdoc.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "editor/caretwindow.h"
 #include "editor/documents.h"
+#include "editor/engine/markupscan.h"
 #include "editor/frmtemplate.h"
+#include "editor/tagmatching.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
 #include "tagmanager/tagcompletion.h"
@@ -22,6 +25,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 
 using namespace tf;
 
@@ -135,6 +139,28 @@ int main(int argc, char** argv) {
     }
     std::printf("caret moves into <html> and back to text: median %.3f ms, p99 %.3f ms\n",
                 median(moves), p99(moves));
+
+    // The look-ups alone, without the key's handling and repaint.
+    auto alone = [&](int caret, const std::function<void()>& f) {
+        ed->SetSelStart(caret);
+        QVector<double> t;
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer e;
+            e.start();
+            f();
+            t << ms(e);
+        }
+        return median(t);
+    };
+    const auto match = [&] { MatchingTagAtCaret(ed); };
+    const auto complete = [&] {
+        const CaretWindow w = TextAroundCaret(ed, 330 * 1024, 66 * 1024);
+        CompletionItems(CompletionContextAt(w.text, w.caret), {});
+    };
+    std::printf("look-ups alone (median): matching tag in <html> %.3f ms, in text %.3f ms; "
+                "completion in a tag %.3f ms, in text %.3f ms\n",
+                alone(html, match), alone(mid, match), alone(inTag, complete),
+                alone(mid, complete));
     w->SetModified(false);
     return 0;
 }

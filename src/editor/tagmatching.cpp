@@ -100,7 +100,9 @@ void MatchingTagMarks::Update() {
     if (m.kind == TagMatch::Paired) {
         mark(PairIndicator, m.tag);
         mark(PairIndicator, m.partner);
-    } else if (m.kind == TagMatch::Unmatched) {
+    } else if (m.kind == TagMatch::Unmatched && m.tag.end > m.tag.start &&
+               ed->SendScintilla(Sci::SCI_GETCHARAT, ed->CharToByte(m.tag.end) - 1) == '>') {
+        // A tag still being typed (no ">" yet) is not called unmatched.
         mark(UnmatchedIndicator, m.tag);
     }
 }

@@ -79,7 +79,10 @@ class TstMatchingTags : public QObject {
         QCOMPARE(runsOf(f->ed, MatchingTagMarks::PairIndicator), QStringList({"0-3", "4-8"}));
         caretTo(12);
         QCOMPARE(runsOf(f->ed, MatchingTagMarks::PairIndicator), QStringList({"9-12", "13-17"}));
-        QTest::keyClicks(f->ed, "<u>");
+        QTest::keyClicks(f->ed, "<u");
+        QCoreApplication::processEvents();
+        QCOMPARE(runsOf(f->ed, MatchingTagMarks::UnmatchedIndicator), QStringList()); // typing
+        QTest::keyClicks(f->ed, ">");
         QCoreApplication::processEvents();
         QCOMPARE(runsOf(f->ed, MatchingTagMarks::PairIndicator), QStringList());
         QCOMPARE(runsOf(f->ed, MatchingTagMarks::UnmatchedIndicator), QStringList({"12-15"}));
