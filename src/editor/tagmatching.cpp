@@ -39,18 +39,33 @@ void setUpIndicator(TxtFile* ed, int indicator, int style, quint32 color, int fi
 
 } // namespace
 
+namespace {
+
+// The match as far as the text around the caret tells (as far back as a comment or
+// script is looked for, a tag's length ahead): whether the caret is in a tag, and a
+// partner near it.
+TagMatch nearMatch(const TxtFile* editor) {
+    return matchIn(TextAroundCaret(editor, RegionScanLimit + TagLengthLimit, TagLengthLimit));
+}
+
+// A tag ended by its ">" (not one still being typed).
+bool finished(const TxtFile* ed, const TagMatch& m) {
+    return m.tag.end > m.tag.start &&
+           ed->SendScintilla(Sci::SCI_GETCHARAT, ed->CharToByte(m.tag.end) - 1) == '>';
+}
+
+} // namespace
+
 TagMatch MatchingTagAtCaret(const TxtFile* editor) {
-    // Whether the caret is in a tag is told by the text just around it (as far back as
-    // a comment or script is looked for); only then is the partner looked for, as far
-    // as the engine looks.
-    const TagMatch near =
-        matchIn(TextAroundCaret(editor, RegionScanLimit + TagLengthLimit, TagLengthLimit));
-    if (near.kind == TagMatch::NoTag || near.kind == TagMatch::Alone) return near;
+    const TagMatch near = nearMatch(editor);
+    if (near.kind != TagMatch::Unmatched) return near;
+    // No partner near: as far as the engine looks.
     const long reach = long(MatchScanLimit) + TagLengthLimit + RegionScanLimit;
     return matchIn(TextAroundCaret(editor, reach, reach));
 }
 
-MatchingTagMarks::MatchingTagMarks(TxtFile* editor) : QObject(editor), m_editor(editor) {
+MatchingTagMarks::MatchingTagMarks(TxtFile* editor)
+    : QObject(editor), m_editor(editor), m_farSearch(new QTimer(this)) {
     // Amber under a tag and its partner, a red squiggle under a tag without one: both
     // read on a dark and on a light background.
     setUpIndicator(editor, PairIndicator, Sci::INDIC_ROUNDBOX, 0x00C0FF, 70);
@@ -60,6 +75,15 @@ MatchingTagMarks::MatchingTagMarks(TxtFile* editor) : QObject(editor), m_editor(
     });
     connect(editor, &TxtFile::Changed, this, &MatchingTagMarks::schedule);
     connect(editor, &TxtFile::selectionChanged, this, &MatchingTagMarks::schedule);
+    m_farSearch->setSingleShot(true);
+    m_farSearch->setInterval(FarSearchDelayMs);
+    connect(m_farSearch, &QTimer::timeout, this, [this] {
+        Guard("frmTemplate.txtFile_MatchingTag", [this] {
+            const long caret = m_editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
+            if (caret == m_caret && m_editor->TextVersion() == m_version)
+                mark(MatchingTagAtCaret(m_editor));
+        });
+    });
 }
 
 // Once the events at hand are handled: a run of keys or caret moves marks once.
@@ -77,33 +101,48 @@ void MatchingTagMarks::Update() {
     const long caret = ed->SendScintilla(Sci::SCI_GETCURRENTPOS);
     const quint64 version = ed->TextVersion();
     if (caret == m_caret && version == m_version) return;
-    // Marks moved with the text they were on: they are cleared wherever they are now.
-    if (m_marked) {
-        const long length = ed->SendScintilla(Sci::SCI_GETLENGTH);
-        for (const int indicator : {PairIndicator, UnmatchedIndicator}) {
-            ed->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator);
-            ed->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0L, length);
-        }
-        m_marked = false;
-    }
     m_caret = caret;
     m_version = version;
+    m_farSearch->stop();
+    clear();
+    const TagMatch near = nearMatch(ed);
+    if (near.kind != TagMatch::Unmatched) {
+        mark(near);
+    } else if (finished(ed, near)) {
+        // A partner far away is looked for once the caret and the text rest: a
+        // keystroke in a large element's tag does not wait for the whole page.
+        m_farSearch->start();
+    }
+}
 
-    const TagMatch m = MatchingTagAtCaret(ed);
-    auto mark = [&](int indicator, TextRange r) {
+void MatchingTagMarks::clear() {
+    if (!m_marked) return;
+    // Marks moved with the text they were on: they are cleared wherever they are now.
+    TxtFile* ed = m_editor;
+    const long length = ed->SendScintilla(Sci::SCI_GETLENGTH);
+    for (const int indicator : {PairIndicator, UnmatchedIndicator}) {
+        ed->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator);
+        ed->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0L, length);
+    }
+    m_marked = false;
+}
+
+void MatchingTagMarks::mark(const TagMatch& m) {
+    TxtFile* ed = m_editor;
+    auto fill = [&](int indicator, TextRange r) {
         const long a = ed->CharToByte(r.start);
         const long b = ed->CharToByte(r.end);
         ed->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator);
         ed->SendScintilla(Sci::SCI_INDICATORFILLRANGE, a, b - a);
         m_marked = true;
     };
+    clear();
     if (m.kind == TagMatch::Paired) {
-        mark(PairIndicator, m.tag);
-        mark(PairIndicator, m.partner);
-    } else if (m.kind == TagMatch::Unmatched && m.tag.end > m.tag.start &&
-               ed->SendScintilla(Sci::SCI_GETCHARAT, ed->CharToByte(m.tag.end) - 1) == '>') {
+        fill(PairIndicator, m.tag);
+        fill(PairIndicator, m.partner);
+    } else if (m.kind == TagMatch::Unmatched && finished(ed, m)) {
         // A tag still being typed (no ">" yet) is not called unmatched.
-        mark(UnmatchedIndicator, m.tag);
+        fill(UnmatchedIndicator, m.tag);
     }
 }
 

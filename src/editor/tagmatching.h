@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+class QTimer;
+
 namespace tf {
 
 class TxtFile;
@@ -21,17 +23,25 @@ class MatchingTagMarks : public QObject {
     static constexpr int UnmatchedIndicator = 21;
 
     // Attaches to the editor; owned by it. The marks follow the caret and the text
-    // once the editor's events are handled.
+    // once the editor's events are handled (a partner far from the caret once they
+    // rest a moment).
     explicit MatchingTagMarks(TxtFile* editor);
 
     // Marks the tag at the caret now (when the caret or the text moved since the last
     // time).
     void Update();
 
+    // How long the caret and the text rest before a partner beyond the text around
+    // the caret is looked for.
+    static constexpr int FarSearchDelayMs = 150;
+
   private:
     void schedule();
+    void clear();
+    void mark(const TagMatch& m);
 
     TxtFile* m_editor;
+    QTimer* m_farSearch;
     bool m_scheduled = false;
     long m_caret = -1;
     quint64 m_version = 0;

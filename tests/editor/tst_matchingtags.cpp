@@ -68,7 +68,8 @@ class TstMatchingTags : public QObject {
         const quint32 before = f->ed->CharColor(caret);
         caretTo(caret);
         QCOMPARE(runsOf(f->ed, MatchingTagMarks::PairIndicator), paired);
-        QCOMPARE(runsOf(f->ed, MatchingTagMarks::UnmatchedIndicator), unmatched);
+        // (a tag without a partner near it is marked once the search beyond is over)
+        QTRY_COMPARE(runsOf(f->ed, MatchingTagMarks::UnmatchedIndicator), unmatched);
         QCOMPARE(f->ed->CharColor(caret), before); // marks, not colours
     }
 
@@ -85,7 +86,19 @@ class TstMatchingTags : public QObject {
         QTest::keyClicks(f->ed, ">");
         QCoreApplication::processEvents();
         QCOMPARE(runsOf(f->ed, MatchingTagMarks::PairIndicator), QStringList());
-        QCOMPARE(runsOf(f->ed, MatchingTagMarks::UnmatchedIndicator), QStringList({"12-15"}));
+        QTRY_COMPARE(runsOf(f->ed, MatchingTagMarks::UnmatchedIndicator), QStringList({"12-15"}));
+    }
+
+    // A partner far away is marked once the caret rests; Ctrl+] reaches it at once.
+    void farPartner() {
+        const int n = 400000;
+        f->setText("<div>" + QString(n, u'x') + "</div>", 0);
+        caretTo(2);
+        QCOMPARE(runsOf(f->ed, MatchingTagMarks::PairIndicator), QStringList());
+        const QStringList pair{"0-5", QString("%1-%2").arg(n + 5).arg(n + 11)};
+        QTRY_COMPARE(runsOf(f->ed, MatchingTagMarks::PairIndicator), pair);
+        QTest::keyClick(f->ed, Qt::Key_BracketRight, Qt::ControlModifier);
+        QCOMPARE(f->ed->SelStart(), n + 5);
     }
 
     void editMenuHasTheCommands() {
