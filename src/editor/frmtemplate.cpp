@@ -8,6 +8,7 @@
 #include "core/msgbox.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
+#include "editor/tagmatching.h"
 #include "editor/txtfile.h"
 #include "editor/typingaids.h"
 
@@ -82,6 +83,7 @@ frmTemplate::frmTemplate(int slot, QWidget* parent)
     txtFile = new TxtFile(this);
     txtFile->setObjectName("txtFile");
     new TypingAids(txtFile);
+    new MatchingTagMarks(txtFile);
     lay->addWidget(txtFile);
     lblCaption = new QLabel("Filename here", this);
     lblCaption->setObjectName("lblCaption");

@@ -235,6 +235,12 @@ void TypingAids::closeTypedTag() {
     const long lt = end > 0 ? searchBackward(ed, end - 1, '<') : -1;
     ed->SendScintilla(Sci::SCI_SETEMPTYSELECTION, end);
     if (lt < 0) return;
+    finishTag(lt, end);
+}
+
+// The tag from byte lt to byte end was completed by its ">".
+void TypingAids::finishTag(long lt, long end) {
+    TxtFile* ed = m_editor;
     const QString tag = ed->text(int(lt), int(end));
     const QString lower = tag.toLower();
     if (lower.startsWith("</script>")) m_inScript = false;
@@ -243,8 +249,22 @@ void TypingAids::closeTypedTag() {
         ed->SetRangeColor(start, ed->ByteToChar(end) - start, TagColorOf(tag));
     }
     if (lower.startsWith("<script")) m_inScript = true;
-    // The tag is complete: what follows (script code included) is no longer tag text.
+    // The tag is complete: what follows (script code included) is no longer tag text,
+    // nor inside a quoted value (a value's closing quote may have been stepped over
+    // rather than typed).
     m_inTag = false;
+    m_quoteCounter = 1;
+}
+
+void TypingAids::TagFinished(int start, int end) {
+    if (m_quoteCounter == 0) m_quoteCounter = 1;
+    // As for a typed ">": only while typed tags are coloured.
+    if (!ColorTypedTagsOn()) return;
+    finishTag(m_editor->CharToByte(start), m_editor->CharToByte(end));
+}
+
+void TypingAids::SetInQuotedValue(bool inValue) {
+    m_quoteCounter = inValue ? 2 : 1;
 }
 
 void TypingAids::insertTab() {

@@ -22,6 +22,14 @@ class TypingAids : public QObject {
     bool InTag() const { return m_inTag; }
     int QuoteCounter() const { return m_quoteCounter; } // 0 until the first key press
 
+    // Text that other code wrote where the user types, as if it had been typed:
+    // a tag [start, end) (character positions) whose ">" it wrote is coloured and ends
+    // the tag being typed, as a typed ">" does;
+    void TagFinished(int start, int end);
+    // the caret now stands between the quotes of a value (inValue) or after them, so
+    // that upper-casing while typing leaves the value alone.
+    void SetInQuotedValue(bool inValue);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -30,6 +38,7 @@ class TypingAids : public QObject {
     void resetTypingColor();
     void typeText(const QString& text);
     void closeTypedTag();
+    void finishTag(long lt, long end);
     void insertTab();
     void removeIndent();
 

@@ -111,6 +111,9 @@ QVector<ActionDef> buildTable() {
     t << I(cmd::mnuSelectAllItem, cmd::mnuEdit, "Select &All", "Ctrl+A");
     t << S(cmd::mnuEdit);
     t << I(cmd::mnuFindItem, cmd::mnuEdit, "&Find/Replace", "Ctrl+D");
+    t << S(cmd::mnuEdit);
+    t << I(cmd::mnuMatchingTagItem, cmd::mnuEdit, "&Go to Matching Tag", "Ctrl+]");
+    t << I(cmd::mnuSelectMatchingTagItem, cmd::mnuEdit, "Select to &Matching Tag", "Ctrl+Shift+]");
 
     // View
     t << M(cmd::mnuView, "", "&View");

@@ -47,6 +47,8 @@ inline constexpr const char* mnuDeleteItem = "mnuDeleteItem";
 inline constexpr const char* mnuPasteItem = "mnuPasteItem";
 inline constexpr const char* mnuSelectAllItem = "mnuSelectAllItem";
 inline constexpr const char* mnuFindItem = "mnuFindItem";
+inline constexpr const char* mnuMatchingTagItem = "mnuMatchingTagItem";
+inline constexpr const char* mnuSelectMatchingTagItem = "mnuSelectMatchingTagItem";
 
 // View
 inline constexpr const char* mnuView = "mnuView";

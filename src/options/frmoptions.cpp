@@ -385,7 +385,9 @@ QWidget* frmOptions::buildTagsTab() {
     chkWhileTyping->setObjectName("chkWhileTyping");
     chkClosingPar = new QCheckBox("Insert closing </p> tag for paragraphs", page);
     chkClosingPar->setObjectName("chkClosingPar");
-    for (QCheckBox* c : {chkUpperTags, chkWhileTyping, chkClosingPar})
+    chkCompletion = new QCheckBox("Offer tags, attributes and values while typing", page);
+    chkCompletion->setObjectName("chkCompletion");
+    for (QCheckBox* c : {chkUpperTags, chkWhileTyping, chkClosingPar, chkCompletion})
         lay->addWidget(c);
 
     auto* fraColoring = new QGroupBox("Tag Coloring", page);
@@ -528,6 +530,7 @@ void frmOptions::SetControls(const OptionsValues& v) {
     chkUpperTags->setChecked(v.tagsUpperCase);
     chkWhileTyping->setChecked(v.uppTagWhileTyping);
     chkClosingPar->setChecked(v.closingParTag);
+    chkCompletion->setChecked(v.completeWhileTyping);
     chkColorTypedTags->setChecked(v.colorTypedTags);
     chkColorOnOpen->setChecked(v.colorTagsOnOpen);
     chkColorInsertedTags->setChecked(v.colorInsertedTags);
@@ -574,6 +577,7 @@ OptionsValues frmOptions::Values() const {
     v.tagsUpperCase = chkUpperTags->isChecked();
     v.uppTagWhileTyping = chkWhileTyping->isChecked();
     v.closingParTag = chkClosingPar->isChecked();
+    v.completeWhileTyping = chkCompletion->isChecked();
     v.colorTypedTags = chkColorTypedTags->isChecked();
     v.colorTagsOnOpen = chkColorOnOpen->isChecked();
     v.colorInsertedTags = chkColorInsertedTags->isChecked();

@@ -77,6 +77,7 @@ class frmOptions : public QDialog {
     QCheckBox* chkUpperTags = nullptr;
     QCheckBox* chkWhileTyping = nullptr;
     QCheckBox* chkClosingPar = nullptr;
+    QCheckBox* chkCompletion = nullptr;
     QCheckBox* chkColorTypedTags = nullptr;
     QCheckBox* chkColorOnOpen = nullptr;
     QCheckBox* chkColorInsertedTags = nullptr;

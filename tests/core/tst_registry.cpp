@@ -79,6 +79,7 @@ class TstRegistry : public QObject {
             {"ColorTypedTags", "1"},
             {"ColorTagsOnOpen", "1"},
             {"OfferFormatPage", "1"},
+            {"CompleteWhileTyping", "1"},
             {"InternalBrowser", "True"},
             {"ExternalBrowser", "False"},
             {"IntBrowserViewing", "FullScreen"},

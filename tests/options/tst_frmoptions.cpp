@@ -186,6 +186,7 @@ class TstFrmOptions : public QObject {
             {"ColorTypedTags", "0"},
             {"ColorTagsOnOpen", "0"},
             {"OfferFormatPage", "0"},
+            {"CompleteWhileTyping", "0"},
             {"Default Template", "/t/template.htm"},
             {"DefaultDir", "/t/pages"},
             {"StartupWith", "2"},
@@ -230,6 +231,7 @@ class TstFrmOptions : public QObject {
         QVERIFY(dlg->chkUpperTags->isChecked() && dlg->chkWhileTyping->isChecked());
         QVERIFY(!dlg->chkClosingPar->isChecked() && !dlg->chkColorTypedTags->isChecked());
         QVERIFY(!dlg->chkOfferFormat->isChecked());
+        QVERIFY(!dlg->chkCompletion->isChecked());
         QCOMPARE(dlg->spnMargin[0]->value(), 3);
         QCOMPARE(dlg->lblMargin[0]->text(), QString("0.75"));
         QCOMPARE(dlg->lblMargin[3]->text(), QString("1.5"));
@@ -268,9 +270,11 @@ class TstFrmOptions : public QObject {
         dlg->txtDefaultEmailAddr->clear();
         QTest::keyClicks(dlg->txtDefaultEmailAddr, "web@example.net");
         click(dlg->CheckHexColors);
+        QVERIFY(dlg->chkCompletion->isChecked()); // on by default
         for (QCheckBox* c : {dlg->chkUpperTags, dlg->chkWhileTyping, dlg->chkClosingPar,
-                             dlg->chkColorTypedTags, dlg->chkColorOnOpen, dlg->chkColorInsertedTags,
-                             dlg->chkOfferFormat, dlg->chkPrintInColor, dlg->chkLandscape})
+                             dlg->chkCompletion, dlg->chkColorTypedTags, dlg->chkColorOnOpen,
+                             dlg->chkColorInsertedTags, dlg->chkOfferFormat, dlg->chkPrintInColor,
+                             dlg->chkLandscape})
             click(c);
         dlg->spnMargin[0]->stepUp();
         dlg->spnMargin[1]->stepDown();
@@ -295,6 +299,7 @@ class TstFrmOptions : public QObject {
         QCOMPARE(s["ColorTagsOnOpen"], QString("0"));
         QCOMPARE(s["ColorInsertedTags"], QString("0"));
         QCOMPARE(s["OfferFormatPage"], QString("0"));
+        QCOMPARE(s["CompleteWhileTyping"], QString("0"));
         QCOMPARE(s["PrtPrintInColor"], QString("0"));
         QCOMPARE(s["PrtDefaultLandscape"], QString("1"));
         QCOMPARE(s["PrtLeftMargin"], QString("0.75"));

@@ -78,6 +78,7 @@ QList<OptionKey> OptionsKeyTable() {
         {"ColorTypedTags", "1"},
         {"ColorTagsOnOpen", "1"},
         {"OfferFormatPage", "1"},
+        {"CompleteWhileTyping", "1"},
         {"InternalBrowser", flagText(d.internalBrowser)},
         {"ExternalBrowser", flagText(!d.internalBrowser)},
         {"IntBrowserViewing", "FullScreen"},
@@ -218,6 +219,9 @@ bool OfferFormatPageOn() {
 }
 bool UppTagWhileTypingOn() {
     return ReadSetting(OptionsSection, "UppTagWhileTyping", "0") == "1";
+}
+bool CompleteWhileTypingOn() {
+    return ReadSetting(OptionsSection, "CompleteWhileTyping", "1") == "1";
 }
 bool ClosingParTagOn() {
     return ReadSetting(OptionsSection, "ClosingParTag", "1") == "1";

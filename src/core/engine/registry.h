@@ -119,6 +119,8 @@ bool ColorTagsOnOpenOn();
 bool OfferFormatPageOn();
 bool UppTagWhileTypingOn();
 bool ClosingParTagOn();
+// Completion lists offered while tags are typed.
+bool CompleteWhileTypingOn();
 // Reads TagsUpperCase and sets TagsUpperCaseFlag; answers the flag.
 bool RefreshTagsUpperCase();
 // HexColors 1 sets flag, 0 clears it, any other number leaves it as it was.

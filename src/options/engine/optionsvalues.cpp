@@ -79,6 +79,7 @@ OptionsValues ReadOptions() {
     v.colorTagsOnOpen = read("ColorTagsOnOpen", "1") == QLatin1String("1");
     v.colorInsertedTags = read("ColorInsertedTags", "1") == QLatin1String("1");
     v.offerFormatPage = OfferFormatPageOn();
+    v.completeWhileTyping = read("CompleteWhileTyping", "1") == QLatin1String("1");
 
     const char* marginKeys[4] = {"PrtLeftMargin", "PrtRightMargin", "PrtTopMargin",
                                  "PrtBottomMargin"};
@@ -106,6 +107,7 @@ void WriteOptions(const OptionsValues& v, bool pendingDisplay) {
     write("ColorTypedTags", flag01(v.colorTypedTags));
     write("ColorTagsOnOpen", flag01(v.colorTagsOnOpen));
     write("OfferFormatPage", flag01(v.offerFormatPage));
+    write("CompleteWhileTyping", flag01(v.completeWhileTyping));
     const QString tmpl = v.defaultTemplate.trimmed();
     write("Default Template", tmpl.isEmpty() ? QStringLiteral("Use default") : v.defaultTemplate);
     write("DefaultDir", v.defaultDir.trimmed().isEmpty() ? ProgramFolder : v.defaultDir);

@@ -39,6 +39,7 @@ struct OptionsValues {
     bool colorInsertedTags = true;
     // Editor tab: a page with very long lines offers to be formatted when it opens
     bool offerFormatPage = true;
+    bool completeWhileTyping = true;
     // Printing tab: margins as the dialog shows them (inches, "0.5"), left right top bottom
     QString margins[4] = {"0.5", "0.5", "0.5", "0.5"};
     bool printInColor = true;
@@ -55,7 +56,8 @@ OptionsValues ReadOptions();
 // Writes the options in the dialog's order: IntBrowserViewing; the 14 display keys
 // (as the pending "New" keys when pendingDisplay is set); ExternalBrowser,
 // InternalBrowser; TagsUpperCase, UppTagWhileTyping, HexColors, ClosingParTag,
-// ColorInsertedTags, ColorTypedTags, ColorTagsOnOpen, OfferFormatPage; Default Template;
+// ColorInsertedTags, ColorTypedTags, ColorTagsOnOpen, OfferFormatPage, CompleteWhileTyping;
+// Default Template;
 // DefaultDir; StartupWith (and StartupFile for 2); DefaultEmailAddr; the four margins;
 // PrtPrintInColor, PrtDefaultLandscape; PrtResolution; BeforeViewSave.
 // An empty template or folder choice saves "Use default" / the program folder.
