@@ -8,9 +8,14 @@ namespace tf {
 QString SystemFixedFontFamily() {
     static const QString family = [] {
         // The family the system's fixed font really resolves to, not its alias
-        // ("monospace").
+        // ("monospace"); where that one does not say it is fixed-pitch, the common
+        // complete monospace families.
         const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         const QString resolved = QFontInfo(fixed).family();
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& f : {resolved, QString("DejaVu Sans Mono"), QString("Liberation Mono"),
+                                 QString("Noto Mono")})
+            if (!f.isEmpty() && installed.contains(f) && QFontDatabase::isFixedPitch(f)) return f;
         return resolved.isEmpty() ? fixed.family() : resolved;
     }();
     return family;

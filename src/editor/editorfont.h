@@ -9,7 +9,8 @@
 
 namespace tf {
 
-// The system's fixed-pitch font family (DejaVu Sans Mono on Debian).
+// The system's fixed-pitch font family (on Debian DejaVu Sans Mono, or whatever family
+// fontconfig names for "monospace" when Qt knows it as fixed-pitch).
 QString SystemFixedFontFamily();
 // family when the system has it, else SystemFixedFontFamily().
 QString EditorFontFamily(const QString& family);

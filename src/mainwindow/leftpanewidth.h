@@ -4,7 +4,7 @@
 
 namespace tf {
 
-inline constexpr int LeftPaneDefaultWidth = 170;
+inline constexpr int LeftPaneDefaultWidth = 210;
 inline constexpr int LeftPaneMinimumWidth = 150;
 
 // The stored width, or the default when none (or nothing sensible) is stored.

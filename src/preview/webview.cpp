@@ -32,15 +32,12 @@ QString ownFolder() {
 }
 
 // What Qt WebEngine does when it is linked: a shared context made before its first
-// view, so its pages can be drawn with OpenGL. Without an OpenGL driver (offscreen) the
-// engine draws in software.
+// view, so its pages can be drawn with OpenGL. The engine needs the context object even
+// where no OpenGL driver can make it (offscreen): it then draws in software.
 void prepareSharedContext() {
     if (qt_gl_global_share_context()) return;
     auto* context = new QOpenGLContext(QCoreApplication::instance());
-    if (!context->create()) {
-        delete context;
-        return;
-    }
+    context->create();
     qt_gl_set_global_share_context(context);
 }
 

@@ -123,6 +123,7 @@ QString ShowStartupDialog() {
 
 void SetCommandLineFiles(const QStringList& files) {
     g_pendingFiles = files;
+    g_filesAsked = false;
 }
 
 bool FilesAskedFor() {

@@ -15,7 +15,8 @@ using tf::test::DocFixture;
 namespace {
 QStringList g_messages;
 void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
-    g_messages << text;
+    // The offscreen platform's own notes on window placement are not the program's.
+    if (!text.startsWith("This plugin does not support")) g_messages << text;
 }
 } // namespace
 

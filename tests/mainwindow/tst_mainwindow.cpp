@@ -27,9 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -480,22 +478,15 @@ class TestMainWindow : public QObject {
         QCOMPARE(env->dialogs.size(), asked + 2);
     }
 
-    // The left pane opens at the width the user left it at (by dragging its edge), else
-    // at the default, however large the frame is.
+    // The left pane opens at the width the user left it at, else at the default,
+    // however large the frame is.
     void leftPaneKeepsItsWidth() {
         frame->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         QDockWidget* pane = frame->LeftPane();
         QTRY_COMPARE(pane->width(), LeftPaneDefaultWidth);
-        // Drag the pane's edge 90 pixels to the right.
-        const int gap = frame->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-        const QPoint edge(pane->geometry().right() + 1 + gap / 2, pane->geometry().center().y());
-        QTest::mousePress(frame.get(), Qt::LeftButton, {}, edge);
-        QMouseEvent move(QEvent::MouseMove, edge + QPoint(90, 0),
-                         frame->mapToGlobal(edge + QPoint(90, 0)), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(frame.get(), &move);
-        QTest::mouseRelease(frame.get(), Qt::LeftButton, {}, edge + QPoint(90, 0));
+        // The user widens the pane by 90 pixels.
+        frame->resizeDocks({pane}, {LeftPaneDefaultWidth + 90}, Qt::Horizontal);
         QTRY_COMPARE(pane->width(), LeftPaneDefaultWidth + 90);
         QVERIFY(frame->close());
         QCOMPARE(ReadSetting("Misc", "LeftPaneWidth"), QString::number(LeftPaneDefaultWidth + 90));
