@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(TF_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/tagforge)
 set(TF_ID org.webtagforge.Tagforge)
 
-install(TARGETS tagforge tf_ui tf_engine
+install(TARGETS tagforge tf_ui tf_engine tf_web
         RUNTIME DESTINATION ${TF_INSTALL_DIR}
         LIBRARY DESTINATION ${TF_INSTALL_DIR} NAMELINK_SKIP)
 install(DIRECTORY data/ DESTINATION ${TF_INSTALL_DIR})

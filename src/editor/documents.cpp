@@ -12,6 +12,7 @@
 #include "core/tagforgeapp.h"
 #include "editor/casechange.h"
 #include "editor/coloring.h"
+#include "editor/editorfont.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/longlineoffer.h"
@@ -281,7 +282,7 @@ void LayOutLeftPane() {
 void SetUpEditor(TxtFile* editor, bool setTextColor) {
     const EditorLook look = EditorLookValue();
     editor->SetBackColor(look.backColor);
-    QFont f(look.fontName);
+    QFont f(EditorFontFamily(look.fontName));
     f.setPointSizeF(look.fontSize);
     f.setItalic(look.italic);
     f.setBold(look.bold);

@@ -119,6 +119,12 @@ FileManagerPane::FileManagerPane(QWidget* parent) : QWidget(parent) {
     cboFile->setEditable(false);
     cboFile->addItems(FileCategoryEntries());
     lay->addWidget(cboFile);
+    // The lists never widen the pane: its width is the user's (their pop-ups still show
+    // whole entries).
+    for (QComboBox* box : {Drive1, cboFile}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+    }
 
     File1 = new QListWidget(this);
     File1->setObjectName("File1");

@@ -20,6 +20,7 @@
 #include "mainwindow/filemanagerpane.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
+#include "mainwindow/leftpanewidth.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/toolbarcustomize.h"
 #include "mainwindow/toolbaricons.h"
@@ -172,6 +173,7 @@ void MDITagforge::refreshCaption() {
 
 void MDITagforge::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (!m_paneSized) applyLeftPaneWidth();
     refreshCaption();
 }
 
@@ -451,9 +453,15 @@ void MDITagforge::buildLeftPane() {
     m_tabs->addTab(createTagsTab(), "Tags");
     m_tabs->addTab(createFilesTab(), "Files");
     m_leftPane->setWidget(m_tabs);
-    m_leftPane->setMinimumWidth(150);
+    m_leftPane->setMinimumWidth(LeftPaneMinimumWidth);
     addDockWidget(Qt::LeftDockWidgetArea, m_leftPane);
-    resizeDocks({m_leftPane}, {170}, Qt::Horizontal);
+    // The width is set once the frame is laid out (showEvent): before that the pane would
+    // take its contents' wish, which changes with the files of the current folder.
+}
+
+void MDITagforge::applyLeftPaneWidth() {
+    m_paneSized = true;
+    resizeDocks({m_leftPane}, {LeftPaneWidthValue()}, Qt::Horizontal);
 }
 
 void MDITagforge::ResizeManagers() {
@@ -664,6 +672,7 @@ void MDITagforge::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    if (m_leftPane->isVisible()) SaveLeftPaneWidth(m_leftPane->width());
     // Then every other window of the program (tool windows, browser, help).
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         sub->close();

@@ -118,6 +118,8 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     void buildToolbars();
     void buildStatusBar();
     void buildLeftPane();
+    // The left pane at its stored (or default) width.
+    void applyLeftPaneWidth();
     QWidget* createTagsTab();
     QWidget* createFilesTab();
     QAction* createAction(const ActionDef& d);
@@ -142,6 +144,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     CommandRules* m_rules = nullptr;
     bool m_unloading = false;
     bool m_caps = false;
+    bool m_paneSized = false;
 };
 
 } // namespace tf

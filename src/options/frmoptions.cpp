@@ -11,6 +11,7 @@
 #include "core/helptopic.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
+#include "editor/editorfont.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
@@ -656,7 +657,7 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- fonts and colours
 
 void frmOptions::ShowFont(const QString& family, double size, bool bold, bool italic) {
-    QFont f(family);
+    QFont f(EditorFontFamily(family));
     // The sample keeps a readable size in the dialog.
     f.setPointSizeF(qBound(6.0, size, 20.0));
     f.setBold(bold);
@@ -725,7 +726,7 @@ void frmOptions::PickBackColor() {
 
 void frmOptions::PickFont() {
     // The choice starts from the active editor's font.
-    QFont start(m_fontName);
+    QFont start(EditorFontFamily(m_fontName));
     start.setPointSizeF(m_fontSize);
     start.setBold(m_fontBold);
     start.setItalic(m_fontItalic);

@@ -23,9 +23,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace tf {
 namespace {
@@ -203,8 +200,8 @@ void frmBrowser::Navigate(const QString& page) {
     // Keys go to the page once there is one.
     if (!focusProxy() && brwWebBrowser->HasView()) {
         const bool focused = hasFocus();
-        setFocusProxy(brwWebBrowser->View());
-        if (focused) brwWebBrowser->View()->setFocus();
+        setFocusProxy(brwWebBrowser);
+        if (focused) brwWebBrowser->setFocus();
     }
 }
 
@@ -241,7 +238,7 @@ void frmBrowser::loadFinished() {
     pageCaption();
     if (m_reloading && brwWebBrowser->HasView()) {
         m_reloading = false;
-        brwWebBrowser->View()->page()->runJavaScript(
+        brwWebBrowser->RunJavaScript(
             QString("window.scrollTo(%1, %2);").arg(m_scroll.x()).arg(m_scroll.y()));
     }
 }
@@ -263,35 +260,33 @@ void frmBrowser::fileWritten(const QString& path) {
         if (path != m_watched || !QFileInfo::exists(path)) return;
         if (!m_watcher->files().contains(path)) m_watcher->addPath(path);
         if (!brwWebBrowser->HasView()) return;
-        QWebEngineView* view = brwWebBrowser->View();
-        view->page()->runJavaScript(
-            "[window.scrollX, window.scrollY]", [this, view](const QVariant& v) {
-                const QVariantList xy = v.toList();
-                m_scroll = xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
-                m_reloading = true;
-                view->reload();
-            });
+        QPointer<frmBrowser> self(this);
+        brwWebBrowser->RunJavaScript("[window.scrollX, window.scrollY]", [self](const QVariant& v) {
+            if (!self) return;
+            const QVariantList xy = v.toList();
+            self->m_scroll = xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+            self->m_reloading = true;
+            self->brwWebBrowser->Reload();
+        });
     });
 }
 
 // ---------------------------------------------------------------- navigation
 
 void frmBrowser::GoBack() {
-    QWebEngineView* view = brwWebBrowser->HasView() ? brwWebBrowser->View() : nullptr;
-    if (!view || !view->history()->canGoBack()) {
+    if (!brwWebBrowser->CanGoBack()) {
         Beep();
         return;
     }
-    view->back();
+    brwWebBrowser->Back();
 }
 
 void frmBrowser::GoForward() {
-    QWebEngineView* view = brwWebBrowser->HasView() ? brwWebBrowser->View() : nullptr;
-    if (!view || !view->history()->canGoForward()) {
+    if (!brwWebBrowser->CanGoForward()) {
         Beep();
         return;
     }
-    view->forward();
+    brwWebBrowser->Forward();
 }
 
 QUrl frmBrowser::HomePage() {
@@ -310,11 +305,11 @@ void frmBrowser::GoSearch() {
 }
 
 void frmBrowser::RefreshPage() {
-    if (brwWebBrowser->HasView()) brwWebBrowser->View()->reload();
+    brwWebBrowser->Reload();
 }
 
 void frmBrowser::StopLoading() {
-    if (brwWebBrowser->HasView()) brwWebBrowser->View()->stop();
+    brwWebBrowser->Stop();
     m_busy = false;
     pageCaption();
 }

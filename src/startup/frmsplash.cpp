@@ -53,15 +53,22 @@ void frmSplash::Load() {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(SplashWidth / 2, SplashHeight / 2));
     }
-    show();
-    QCoreApplication::processEvents();
+    // Files asked for open at once, in front: no splash stands before them (or before a
+    // message about one that cannot be read).
+    const bool splash = !FilesAskedFor();
+    if (splash) {
+        show();
+        QCoreApplication::processEvents();
+    }
     m_main = std::make_unique<MDITagforge>();
     InitializeMainWindow(m_main.get());
     // Modified documents are kept in recovery records from now on (the program runs on
     // without them when the user's data folder cannot be written).
     StartDocumentRecovery();
-    LoadMainWindow(m_main.get());
-    raise();
+    LoadMainWindow(m_main.get(), splash);
+    if (splash) raise();
+    // The start-up choice (or, after files were asked for, only the offer of work left
+    // behind) follows later, as always.
     Timer1->start(1400);
 }
 

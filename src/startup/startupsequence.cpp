@@ -24,8 +24,14 @@ void sendFrameToBack() {
     if (MDITagforge* m = MDITagforge::instance()) m->lower();
 }
 
+// Files asked for before the frame could open them.
 QStringList g_pendingFiles;
 bool g_dispatched = false;
+// Files were asked for (command line or a later start) before the start-up choice: they
+// take its place.
+bool g_filesAsked = false;
+// The frame's initialisation has run: files can open.
+bool g_initialized = false;
 
 void openFiles(const QStringList& files) {
     frmTemplate* first = ActiveDocumentWindow();
@@ -45,7 +51,8 @@ void openFiles(const QStringList& files) {
         StartupChoiceDone = true;
         first->CloseWindow();
     }
-    if (MDITagforge* m = MDITagforge::instance()) {
+    // The frame comes forward (while the program starts it is not shown yet).
+    if (MDITagforge* m = MDITagforge::instance(); m && m->isVisible()) {
         if (m->isMinimized()) m->showNormal();
         m->raise();
         m->activateWindow();
@@ -59,6 +66,8 @@ const bool g_handOverRegistered =
 
 void InitializeMainWindow(MDITagforge* main) {
     const bool firstStart = SettingsStoreEmpty();
+    g_dispatched = false;
+    g_filesAsked = false;
     // The folder check; the file manager shows the folder it made current.
     const auto checkFolder = [main] {
         CheckDefaultFolder();
@@ -70,8 +79,14 @@ void InitializeMainWindow(MDITagforge* main) {
 
     ResetDocumentTable();
     OpenFirstDocument();
+    g_initialized = true;
 
-    if (StartupWithValue() == 1) {
+    // Files named on the command line open now, before the frame is first shown; the
+    // start-up choice (template, dialog, start-up file) is then left out.
+    if (!g_pendingFiles.isEmpty()) {
+        g_filesAsked = true;
+        openFiles(std::exchange(g_pendingFiles, {}));
+    } else if (StartupWithValue() == 1) {
         // The template document is coloured by NewFromTemplate when ColorTagsOnOpen is on.
         NewFromTemplate(true);
         if (TxtFile* ed = ActiveEditor()) {
@@ -86,11 +101,16 @@ void InitializeMainWindow(MDITagforge* main) {
     if (firstStart) WriteDefaultOptions();
 }
 
-void LoadMainWindow(MDITagforge* main) {
+void LoadMainWindow(MDITagforge* main, bool behindSplash) {
     if (!main) return;
     const QString caption = QString("XKR ") + AppTitle + " " + VersionText();
     if (!main->windowTitle().startsWith(caption)) main->setWindowTitle(caption);
     main->show();
+    if (!behindSplash) {
+        main->raise();
+        main->activateWindow();
+        return;
+    }
     QCoreApplication::processEvents();
     main->lower();
 }
@@ -103,22 +123,32 @@ QString ShowStartupDialog() {
 
 void SetCommandLineFiles(const QStringList& files) {
     g_pendingFiles = files;
+    g_filesAsked = false;
+}
+
+bool FilesAskedFor() {
+    return g_filesAsked || !g_pendingFiles.isEmpty();
 }
 
 void OpenFilesFromOutside(const QStringList& files) {
-    if (!g_dispatched) {
+    // Before the first document exists (the splash is still setting up) they wait for
+    // the frame's initialisation.
+    if (!g_initialized || !MDITagforge::instance()) {
         g_pendingFiles << files;
         return;
     }
+    if (!g_dispatched && !files.isEmpty()) g_filesAsked = true;
     openFiles(files);
 }
 
 void StartupDispatch() {
     g_dispatched = true;
     if (!g_pendingFiles.isEmpty()) {
-        // Files asked for take the place of the start-up dialog or file.
-        const QStringList files = std::exchange(g_pendingFiles, {});
-        openFiles(files);
+        g_filesAsked = true;
+        openFiles(std::exchange(g_pendingFiles, {}));
+    }
+    if (g_filesAsked) {
+        // The files asked for took the place of the start-up dialog or file.
         StartupChoiceDone = true;
         return;
     }

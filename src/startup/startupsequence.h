@@ -14,8 +14,9 @@ class frmTemplate;
 // document 1, the start-up template (StartupWith 1), folder check again, left pane and
 // recent-file menu, and on the very first start the default options.
 void InitializeMainWindow(MDITagforge* main);
-// Caption, show, and the frame behind the splash.
-void LoadMainWindow(MDITagforge* main);
+// Caption and show; the frame goes behind the splash when one is shown, else it comes
+// to the front.
+void LoadMainWindow(MDITagforge* main, bool behindSplash = true);
 
 // The start-up choice of the splash timer (StartupWith 0, 1 or 2) into StartupChoice.
 void StartupDispatch();
@@ -23,11 +24,14 @@ void StartupDispatch();
 // a full path, or empty text when the dialog was cancelled).
 QString ShowStartupDialog();
 
-// Files named on the command line: they take the place of the start-up choice.
+// Files named on the command line: the main window's initialisation opens them at once,
+// and they take the place of the start-up choice.
 void SetCommandLineFiles(const QStringList& files);
-// Files handed over by a later start (or the command line): each opens as a document
-// of its own (one already open comes to the front), and the window comes forward.
-// Before the start-up choice has run they wait for it.
+// True when files were named or handed over before the start-up choice.
+bool FilesAskedFor();
+// Files handed over by a later start (or the command line): each opens at once as a
+// document of its own (one already open comes to the front), and the window comes
+// forward. Handed over before the start-up choice, they take its place.
 void OpenFilesFromOutside(const QStringList& files);
 
 // First-document hand-over, run when a document window gets the focus.

@@ -1,6 +1,7 @@
 // The folders show the layers: what core/ holds sees no window above it, the engine
-// sees only the engine, and only the main window, the start-up sequence and main know
-// the frame's own class (everything else talks to it through core/frame.h).
+// sees only the engine, only the main window, the start-up sequence and main know
+// the frame's own class (everything else talks to it through core/frame.h), and only
+// the web part (preview/web/, loaded when a page is first shown) uses the browser engine.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -18,10 +19,12 @@ struct Include {
     QString header;
 };
 
-QList<Include> projectIncludes() {
+// Project headers ("...") or, with system set, every header (<...> too).
+QList<Include> projectIncludes(bool system = false) {
     QList<Include> out;
     const QString root = sourceRoot();
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    static const QRegularExpression any(QStringLiteral("^\\s*#\\s*include\\s*[\"<]([^\">]+)[\">]"));
     QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -31,7 +34,7 @@ QList<Include> projectIncludes() {
         int n = 0;
         while (!f.atEnd()) {
             ++n;
-            const auto m = include.match(QString::fromUtf8(f.readLine()));
+            const auto m = (system ? any : include).match(QString::fromUtf8(f.readLine()));
             if (m.hasMatch()) out.append({rel, n, m.captured(1)});
         }
     }
@@ -81,6 +84,23 @@ class TstLayers : public QObject {
                 wrong << where(i);
         }
         QVERIFY(known > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void onlyTheWebPartUsesTheBrowserEngine() {
+        QStringList wrong;
+        int inPart = 0;
+        for (const Include& i : projectIncludes(true)) {
+            const bool engine = i.header.startsWith("QWebEngine") ||
+                                i.header.startsWith("QtWebEngine") ||
+                                i.header.startsWith("preview/web/");
+            if (!engine) continue;
+            if (i.file.startsWith("preview/web/"))
+                ++inPart;
+            else
+                wrong << where(i);
+        }
+        QVERIFY(inPart > 0);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 };

@@ -9,6 +9,7 @@
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
 #include "mainwindow/launcher.h"
+#include "mainwindow/leftpanewidth.h"
 #include "mainwindow/mditagforge.h"
 #include "mainwindow/netcheck.h"
 #include "mainwindow/toolbarcustomize.h"
@@ -476,6 +477,35 @@ class TestMainWindow : public QObject {
         frame->PrepareMenu("mnuFile");
         QVERIFY(!LaunchApp(1)); // asks again; cancelled
         QCOMPARE(env->dialogs.size(), asked + 2);
+    }
+
+    // The left pane opens at the width the user left it at, else at the default,
+    // however large the frame is.
+    void leftPaneKeepsItsWidth() {
+        frame->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QDockWidget* pane = frame->LeftPane();
+        QTRY_COMPARE(pane->width(), LeftPaneDefaultWidth);
+        // The user widens the pane by 90 pixels.
+        frame->resizeDocks({pane}, {LeftPaneDefaultWidth + 90}, Qt::Horizontal);
+        QTRY_COMPARE(pane->width(), LeftPaneDefaultWidth + 90);
+        QVERIFY(frame->close());
+        QCOMPARE(ReadSetting("Misc", "LeftPaneWidth"), QString::number(LeftPaneDefaultWidth + 90));
+
+        for (const QSize size : {QSize(700, 500), QSize(1600, 1000)}) {
+            frame = std::make_unique<MDITagforge>();
+            frame->resize(size);
+            frame->show();
+            QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+            QCOMPARE(frame->LeftPane()->width(), LeftPaneDefaultWidth + 90);
+            frame->showMaximized();
+            QTRY_VERIFY(frame->isMaximized());
+            QCoreApplication::processEvents();
+            QCOMPARE(frame->LeftPane()->width(), LeftPaneDefaultWidth + 90);
+        }
+        // A stored width that makes no sense gives the default.
+        WriteSetting("Misc", "LeftPaneWidth", "12");
+        QCOMPARE(LeftPaneWidthValue(), LeftPaneDefaultWidth);
     }
 
     void shutDownRefusedByADocument() {

@@ -26,7 +26,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QToolBar>
-#include <QWebEngineView>
 #include <QtTest>
 
 using namespace tf;
@@ -69,10 +68,10 @@ struct FakeNmcli {
 };
 
 // The page's vertical scroll position as its script sees it (-1 without an answer).
-int scrollY(QWebEngineView* view) {
+int scrollY(LazyWebView* view) {
     int y = -1;
     bool answered = false;
-    view->page()->runJavaScript("window.scrollY", [&](const QVariant& v) {
+    view->RunJavaScript("window.scrollY", [&](const QVariant& v) {
         y = v.toInt();
         answered = true;
     });
@@ -321,8 +320,8 @@ class TstPreview : public QObject {
         QVERIFY(RunCommand(cmd::mnuInternalBrowserItem));
         frmBrowser* browser = frmBrowser::Current();
         QTRY_COMPARE_WITH_TIMEOUT(browser->Caption(), QString("One (browser)"), 60000);
-        QWebEngineView* view = browser->brwWebBrowser->View();
-        view->page()->runJavaScript("window.scrollTo(0, 1200);");
+        LazyWebView* view = browser->brwWebBrowser;
+        view->RunJavaScript("window.scrollTo(0, 1200);");
         QTRY_VERIFY(scrollY(view) > 1000);
         const int y = scrollY(view);
         QString text = doc->Text();

@@ -1,5 +1,5 @@
-// The lazily created web view: nothing at start-up, a local page loads, and script
-// dialogs never block.
+// The lazily created web view: nothing of the browser engine at start-up (not even its
+// libraries), a local page loads, and script dialogs never block.
 #include "editor/documents.h"
 #include "mainwindow/mditagforge.h"
 #include "preview/webview.h"
@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWebEngineView>
 #include <QtTest>
 
 using namespace tf;
@@ -24,10 +23,11 @@ QString writePage(const QTemporaryDir& dir, const QString& name, const QByteArra
     if (f.open(QIODevice::WriteOnly)) f.write(html);
     return path;
 }
-bool anyWebView() {
-    for (QWidget* w : QApplication::allWidgets())
-        if (qobject_cast<QWebEngineView*>(w)) return true;
-    return false;
+// Whether any library of the browser engine is mapped into this process.
+bool engineMapped() {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return maps.readAll().contains("libQt6WebEngine");
 }
 } // namespace
 
@@ -46,8 +46,8 @@ class TstWebView : public QObject {
             LazyWebView holder;
             holder.show();
             QVERIFY(!holder.HasView());
-            QVERIFY(!anyWebView());
             QVERIFY(!WebEngineStarted());
+            QVERIFY(!engineMapped());
         }
         ResetDocumentTable();
     }
@@ -63,6 +63,7 @@ class TstWebView : public QObject {
         view.LoadFile(page);
         QVERIFY(view.HasView());
         QVERIFY(WebEngineStarted());
+        QVERIFY(engineMapped());
         QVERIFY(finished.wait(60000));
         QCOMPARE(finished.first().at(0).toBool(), true);
         QTRY_COMPARE(view.Title(), QString("Hello"));

@@ -158,6 +158,83 @@ class TstStartup : public QObject {
         QCOMPARE(fx.env.messages.size(), 0);
     }
 
+    // Files named on the command line open while the program starts, before the splash's
+    // timer (no splash stands before them); when the timer fires, the start-up choice is
+    // left out. With no file named the choice comes with the timer, as always. The
+    // timer is driven by hand: these runs never wait for it.
+    void namedFilesOpenAtOnce_data() {
+        QTest::addColumn<QString>("with");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("dialog, a file named") << "0" << true;
+        QTest::newRow("template, a file named") << "1" << true;
+        QTest::newRow("dialog, no file") << "0" << false;
+    }
+    void namedFilesOpenAtOnce() {
+        QFETCH(QString, with);
+        QFETCH(bool, named);
+        test::TestEnv env;
+        ResetDocumentTable();
+        StartupChoice.clear();
+        StartupChoiceDone = false;
+        AllDocumentsClosed = false;
+        WriteSetting("Options", "StartupWith", with);
+        const QString page = QDir(env.dir()).filePath("named.html");
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<p>named</p>");
+        f.close();
+        SetCommandLineFiles(named ? QStringList{page} : QStringList{});
+        int dialogs = 0;
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [&dialogs] {
+            if (auto* dlg = qobject_cast<frmStartup*>(QApplication::activeModalWidget())) {
+                ++dialogs;
+                QTest::mouseClick(dlg->optBlank, Qt::LeftButton);
+                QTest::mouseClick(dlg->btnOkay, Qt::LeftButton);
+            }
+        });
+        poll->start();
+        {
+            frmSplash splash;
+            splash.Load();
+            QVERIFY(splash.MainWindow()->isVisible());
+            QCOMPARE(splash.isVisible(), !named);
+            QVERIFY(splash.Timer1->isActive());
+            QCOMPARE(splash.Timer1->interval(), 1400);
+            QCOMPARE(OpenDocumentCount, 1);
+            QCOMPARE(ActiveDocumentWindow()->Caption(), named ? "named.html" : "Untitled");
+            QCOMPARE(dialogs, 0);
+            splash.TimerFired();
+            QVERIFY(!splash.isVisible());
+            QCOMPARE(dialogs, named ? 0 : 1);
+            QVERIFY(StartupChoiceDone);
+            QCOMPARE(OpenDocumentCount, 1);
+            QCOMPARE(ActiveDocumentWindow()->Caption(), named ? "named.html" : "Untitled");
+            QCOMPARE(ActiveDocumentWindow()->txtFile->Text(),
+                     named ? QString("<p>named</p>") : QString());
+        }
+        delete poll;
+        ResetDocumentTable();
+        SetCommandLineFiles({});
+    }
+
+    // A file handed over by a later start before the start-up choice opens at once and
+    // takes the choice's place.
+    void fileHandedOverBeforeTheChoice() {
+        DocFixture fx;
+        WriteSetting("Options", "StartupWith", "0"); // would show the start-up dialog
+        SetCommandLineFiles({});
+        const QString a = fx.writeFile("a.html", "<p>a</p>");
+        InitializeMainWindow(fx.main.get());
+        OpenFilesFromOutside({a});
+        QCOMPARE(OpenDocumentCount, 1);
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("a.html"));
+        StartupDispatch(); // no dialog: it would wait for an answer here
+        QVERIFY(StartupChoiceDone);
+        QCOMPARE(OpenDocumentCount, 1);
+    }
+
     void firstDocumentFocusRunsTheHandOver() {
         DocFixture fx;
         InitializeMainWindow(fx.main.get());

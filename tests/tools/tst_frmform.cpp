@@ -24,8 +24,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QtTest>
 #include <memory>
 
@@ -434,7 +432,8 @@ class TstFrmForm : public QObject {
         QCOMPARE(loaded.first().first().toBool(), true);
         QCOMPARE(f->Web1->Url(), QUrl::fromLocalFile(path));
         QString html;
-        f->Web1->View()->page()->toHtml([&html](const QString& h) { html = h; });
+        f->Web1->RunJavaScript("document.documentElement.outerHTML",
+                               [&html](const QVariant& h) { html = h.toString(); });
         QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 20000);
         QVERIFY(html.contains("name=\"name\""));
         QCOMPARE(f->fraPreview->title(), QString());
