@@ -51,6 +51,9 @@ class frmOptions : public QDialog {
     QPushButton* btnBackColor = nullptr;
     QLabel* lblFont = nullptr;
     QPushButton* btnFont = nullptr;
+    QCheckBox* chkCheckAfterSave = nullptr;
+    QCheckBox* chkCheckShowWarnings = nullptr;
+    QComboBox* cboCheckDoctype = nullptr;
     // Files
     QRadioButton* optWebTagforge = nullptr;
     QRadioButton* optCustomDir = nullptr;
@@ -120,6 +123,7 @@ class frmOptions : public QDialog {
   private:
     QWidget* buildBrowserTab();
     QWidget* buildEditorTab();
+    QWidget* buildPageCheckGroup(QWidget* page);
     QWidget* buildFilesTab();
     QWidget* buildGeneralTab();
     QWidget* buildTagsTab();

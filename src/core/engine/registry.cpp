@@ -99,6 +99,9 @@ QList<OptionKey> OptionsKeyTable() {
         {"PrtPrintInColor", num(d.prtPrintInColor)},
         {"PrtDefaultLandscape", num(d.prtDefaultLandscape)},
         {"PrtResolution", num(d.prtResolution)},
+        {"CheckAfterSave", "0"},
+        {"CheckShowWarnings", "1"},
+        {"CheckDefaultDoctype", "HTML5"},
     };
     return t;
 }

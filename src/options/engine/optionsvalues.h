@@ -42,6 +42,10 @@ struct OptionsValues {
     bool printInColor = true;
     bool defaultLandscape = false;
     int resolution = 3; // 0..3
+    // Page check (Editor tab)
+    bool checkAfterSave = false;
+    bool checkShowWarnings = true;
+    QString checkDefaultDoctype = "HTML5"; // one of PageDoctypeNames()
 };
 
 // The 14 display values in the order of PendingDisplayKeys(), as stored.
@@ -55,7 +59,8 @@ OptionsValues ReadOptions();
 // InternalBrowser; TagsUpperCase, UppTagWhileTyping, HexColors, ClosingParTag,
 // ColorInsertedTags, ColorTypedTags, ColorTagsOnOpen; Default Template; DefaultDir;
 // StartupWith (and StartupFile for 2); DefaultEmailAddr; the four margins;
-// PrtPrintInColor, PrtDefaultLandscape; PrtResolution; BeforeViewSave.
+// PrtPrintInColor, PrtDefaultLandscape; PrtResolution; BeforeViewSave; CheckAfterSave,
+// CheckShowWarnings, CheckDefaultDoctype.
 // An empty template or folder choice saves "Use default" / the program folder.
 void WriteOptions(const OptionsValues& v, bool pendingDisplay);
 
