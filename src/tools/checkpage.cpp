@@ -22,10 +22,13 @@
 #include <QSet>
 #include <QShortcut>
 
+#include <algorithm>
 #include <memory>
 
 namespace tf {
 namespace {
+
+const QString StoppedHint = QStringLiteral("Page check stopped.");
 
 QString progressText(double fraction) {
     return QString("Checking the page... %1%  Press Escape to stop.")
@@ -137,7 +140,7 @@ class PageChecker : public QObject {
         if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier || !w ||
             w->window() != DialogParent())
             return false;
-        Cancel("Page check stopped.");
+        Cancel(StoppedHint);
         return true;
     }
 
@@ -197,7 +200,9 @@ class PageChecker : public QObject {
         RunGuarded("PageCheck.Finished", [&] {
             Pending done = std::move(m_pending);
             m_pending = Pending{};
-            endProgress(done.hintBefore, done.progress);
+            // The panel goes back to what it showed, unless that was a stopped check.
+            endProgress(done.hintBefore == StoppedHint ? QString() : done.hintBefore,
+                        done.progress);
             frmTemplate* window = done.window;
             if (!window) return;
             auto page = std::make_shared<CheckedPage>();
@@ -280,7 +285,7 @@ bool PageCheckRunning() {
 }
 
 void CancelPageCheck() {
-    if (PageChecker::g_checker) PageChecker::g_checker->Cancel("Page check stopped.");
+    if (PageChecker::g_checker) PageChecker::g_checker->Cancel(StoppedHint);
 }
 
 const CheckedPage* CheckedPageOf(const frmTemplate* window) {
@@ -298,17 +303,24 @@ void GoToProblem(int row) {
     frmTemplate* window = page->window;
     TxtFile* ed = window->txtFile;
     window->BringToFront();
-    const long place = long(page->places[row]);
-    const int pos = ed->ByteToChar(place);
-    const QString text = ed->Text();
-    MarkupTag tag;
-    if (pos < text.size() && text[pos] == u'<')
-        tag = TagAt(text, pos);
-    else
-        tag = TagAround(text, pos);
+    // The tag is looked for in the text around the place (a tag is never longer than
+    // TagLengthLimit), read from the editor's bytes without a copy of the whole page.
+    const QByteArrayView bytes = ed->Utf8Text();
+    const qint64 place = std::clamp<qint64>(page->places[row], 0, bytes.size());
+    qint64 from = qMax<qint64>(0, place - TagLengthLimit);
+    while (from < place && (uchar(bytes[from]) & 0xC0) == 0x80) // not inside a character
+        ++from;
+    const qint64 to = qMin<qint64>(bytes.size(), place + TagLengthLimit);
+    const QString before = QString::fromUtf8(bytes.sliced(from, place - from));
+    const QString around = before + QString::fromUtf8(bytes.sliced(place, to - place));
+    const int pos = int(before.size());
+    const MarkupTag tag =
+        pos < around.size() && around[pos] == u'<' ? TagAt(around, pos) : TagAround(around, pos);
     // The caret at the place, the tag (from the place on) selected.
-    const long anchor = tag.valid() && tag.end > pos ? ed->CharToByte(tag.end) : place;
-    ed->SendScintilla(QsciScintillaBase::SCI_SETSEL, anchor, place);
+    qint64 anchor = place;
+    if (tag.valid() && tag.end > pos)
+        anchor = place + QStringView(around).sliced(pos, tag.end - pos).toUtf8().size();
+    ed->SendScintilla(QsciScintillaBase::SCI_SETSEL, long(anchor), long(place));
     ed->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
     window->FocusEditor();
 }
