@@ -155,18 +155,20 @@ class TstOptionsEngine : public QObject {
         QStringList keys;
         for (const auto& kv : ListSettings("Options"))
             keys << kv.first;
-        QCOMPARE(keys, QStringList({"IntBrowserViewing",   "EditorFontName",  "EditorFontSize",
-                                    "EditorFontItalic",    "EditorFontBold",  "EditorFontColor",
-                                    "EditorBackColor",     "TagLinkColor",    "TagParColor",
-                                    "TagImgColor",         "TagCommentColor", "TagFontColor",
-                                    "TagTableColor",       "TagFormColor",    "TagOtherColor",
-                                    "ExternalBrowser",     "InternalBrowser", "TagsUpperCase",
-                                    "UppTagWhileTyping",   "HexColors",       "ClosingParTag",
-                                    "ColorInsertedTags",   "ColorTypedTags",  "ColorTagsOnOpen",
-                                    "Default Template",    "DefaultDir",      "StartupWith",
-                                    "DefaultEmailAddr",    "PrtLeftMargin",   "PrtRightMargin",
-                                    "PrtTopMargin",        "PrtBottomMargin", "PrtPrintInColor",
-                                    "PrtDefaultLandscape", "PrtResolution",   "BeforeViewSave"}));
+        QCOMPARE(keys,
+                 QStringList({"IntBrowserViewing",   "EditorFontName",    "EditorFontSize",
+                              "EditorFontItalic",    "EditorFontBold",    "EditorFontColor",
+                              "EditorBackColor",     "TagLinkColor",      "TagParColor",
+                              "TagImgColor",         "TagCommentColor",   "TagFontColor",
+                              "TagTableColor",       "TagFormColor",      "TagOtherColor",
+                              "ExternalBrowser",     "InternalBrowser",   "TagsUpperCase",
+                              "UppTagWhileTyping",   "HexColors",         "ClosingParTag",
+                              "ColorInsertedTags",   "ColorTypedTags",    "ColorTagsOnOpen",
+                              "Default Template",    "DefaultDir",        "StartupWith",
+                              "DefaultEmailAddr",    "PrtLeftMargin",     "PrtRightMargin",
+                              "PrtTopMargin",        "PrtBottomMargin",   "PrtPrintInColor",
+                              "PrtDefaultLandscape", "PrtResolution",     "BeforeViewSave",
+                              "CheckAfterSave",      "CheckShowWarnings", "CheckDefaultDoctype"}));
     }
 
     // A display change goes to the New keys; the current ones stay until the next start.
