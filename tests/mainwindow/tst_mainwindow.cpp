@@ -274,9 +274,10 @@ class TestMainWindow : public QObject {
                 QCOMPARE(a->toolTip(), QString("Not available yet"));
             }
         }
-        QCOMPARE(tools, QStringList({"mnuFontItem", "mnuFormItem", "mnuFramesItem", "mnuImageItem",
-                                     "mnuLinkItem", "mnuListItem", "mnuMultimediaItem",
-                                     "mnuTableItem", "mnuLinkGeneratorItem", "mnuOptionsItem"}));
+        QCOMPARE(tools,
+                 QStringList({"mnuFontItem", "mnuFormItem", "mnuFramesItem", "mnuImageItem",
+                              "mnuLinkItem", "mnuListItem", "mnuMultimediaItem", "mnuTableItem",
+                              "mnuLinkGeneratorItem", "mnuOptionsItem", "mnuCheckPageItem"}));
         if (!HasCommand("mnuLinkGeneratorItem")) {
             QVERIFY(!frame->action("mnuLinkGeneratorItem")->isEnabled());
             RegisterCommand("mnuLinkGeneratorItem", [] {});
