@@ -44,6 +44,7 @@ class DocumentTable : public QObject {
     void Activated(frmTemplate* window);   // it became the active document
     void Deactivated(frmTemplate* window); // another window became active
     void Closed(int remaining);            // a window closed; remaining documents
+    void Saved(frmTemplate* window);       // its document was written to its file
     void LimitReached();                   // a new document was refused (50 open)
 };
 DocumentTable* Documents();

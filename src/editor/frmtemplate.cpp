@@ -195,6 +195,7 @@ bool frmTemplate::SaveFile(const QString& givenPath, bool rich) {
     SetModified(false);
     if (!InTempFolder(path))
         if (FrameInterface* f = Frame()) f->AddRecentFile(path);
+    Q_EMIT Documents()->Saved(this);
     return true;
 }
 

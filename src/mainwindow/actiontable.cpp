@@ -130,6 +130,9 @@ QVector<ActionDef> buildTable() {
     t << I(cmd::mnuTagToolbarItem, cmd::mnuToolbars, "Ta&g", "Ctrl+Shift+F5", "", "", Chk);
     t << I(cmd::mnuFullScreenItem, cmd::mnuView, "&Full Screen Edit", "Ctrl+F12", "", "",
            ActionDef::Checkable);
+    // The problems of the last page check; its key also takes the keyboard to the list.
+    t << I(cmd::mnuProblemsItem, cmd::mnuView, "&Problems", "", "Ctrl+Shift+F6", "",
+           ActionDef::Checkable);
 
     // Tags
     t << M(cmd::mnuTags, "", "&Tags");
@@ -177,6 +180,7 @@ QVector<ActionDef> buildTable() {
     t << S(cmd::mnuTools);
     t << I(cmd::mnuLinkGeneratorItem, cmd::mnuTools, "Link Generator Wi&zard...");
     t << I(cmd::mnuFormatPageItem, cmd::mnuTools, "Format Pa&ge");
+    t << I(cmd::mnuCheckPageItem, cmd::mnuTools, "&Check Page", "Ctrl+Shift+C");
     t << S(cmd::mnuTools);
     t << I(cmd::mnuOptionsItem, cmd::mnuTools, "Opt&ions...");
 

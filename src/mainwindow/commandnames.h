@@ -62,6 +62,7 @@ inline constexpr const char* mnuSecondaryToolbarItem = "mnuSecondaryToolbarItem"
 inline constexpr const char* mnuStandardToolbarItem = "mnuStandardToolbarItem";
 inline constexpr const char* mnuTagToolbarItem = "mnuTagToolbarItem";
 inline constexpr const char* mnuFullScreenItem = "mnuFullScreenItem";
+inline constexpr const char* mnuProblemsItem = "mnuProblemsItem";
 
 // Tags
 inline constexpr const char* mnuTags = "mnuTags";
@@ -102,6 +103,7 @@ inline constexpr const char* mnuTableItem = "mnuTableItem";
 inline constexpr const char* mnuLinkGeneratorItem = "mnuLinkGeneratorItem";
 inline constexpr const char* mnuFormatPageItem = "mnuFormatPageItem";
 inline constexpr const char* mnuOptionsItem = "mnuOptionsItem";
+inline constexpr const char* mnuCheckPageItem = "mnuCheckPageItem";
 
 // Insert
 inline constexpr const char* mnuInsert = "mnuInsert";

@@ -19,6 +19,7 @@
 #include "mainwindow/commandregistry.h"
 #include "options/engine/extensionrules.h"
 #include "tools/engine/linkhistory.h"
+#include "tools/engine/pagecheck.h"
 #include "tools/toolwindow.h"
 
 #include <QCheckBox>
@@ -229,11 +230,33 @@ QWidget* frmOptions::buildEditorTab() {
     chkOfferFormat->setToolTip("When a page with lines longer than 10,000 characters opens, "
                                "offer to lay it out for editing");
     grid->addWidget(chkOfferFormat, 2, 0, 1, 4);
+    grid->addWidget(buildPageCheckGroup(page), 3, 0, 1, 4);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
     connect(btnBackColor, &QPushButton::clicked, this, &frmOptions::PickBackColor);
     connect(btnFont, &QPushButton::clicked, this, &frmOptions::PickFont);
     return page;
+}
+
+QWidget* frmOptions::buildPageCheckGroup(QWidget* page) {
+    auto* fraCheck = new QGroupBox("Check Page", page);
+    fraCheck->setObjectName("fraCheckPage");
+    auto* g = new QGridLayout(fraCheck);
+    chkCheckAfterSave = new QCheckBox("Chec&k the page after every save", fraCheck);
+    chkCheckAfterSave->setObjectName("chkCheckAfterSave");
+    chkCheckShowWarnings = new QCheckBox("Show &warnings", fraCheck);
+    chkCheckShowWarnings->setObjectName("chkCheckShowWarnings");
+    cboCheckDoctype = new QComboBox(fraCheck);
+    cboCheckDoctype->setObjectName("cboCheckDoctype");
+    cboCheckDoctype->addItems(PageDoctypeNames());
+    auto* lblDoctype = new QLabel("&Doctype of a page without one:", fraCheck);
+    lblDoctype->setBuddy(cboCheckDoctype);
+    g->addWidget(chkCheckAfterSave, 0, 0, 1, 2);
+    g->addWidget(chkCheckShowWarnings, 1, 0, 1, 2);
+    g->addWidget(lblDoctype, 2, 0);
+    g->addWidget(cboCheckDoctype, 2, 1);
+    g->setColumnStretch(2, 1);
+    return fraCheck;
 }
 
 QWidget* frmOptions::buildFilesTab() {
@@ -545,6 +568,9 @@ void frmOptions::SetControls(const OptionsValues& v) {
     chkPrintInColor->setChecked(v.printInColor);
     chkLandscape->setChecked(v.defaultLandscape);
     optQuality[qBound(0, v.resolution, 3)]->setChecked(true);
+    chkCheckAfterSave->setChecked(v.checkAfterSave);
+    chkCheckShowWarnings->setChecked(v.checkShowWarnings);
+    cboCheckDoctype->setCurrentText(v.checkDefaultDoctype);
     UpdateBrowseButtons();
 }
 
@@ -589,6 +615,9 @@ OptionsValues frmOptions::Values() const {
     v.defaultLandscape = chkLandscape->isChecked();
     for (int i = 0; i < 4; ++i)
         if (optQuality[i]->isChecked()) v.resolution = i;
+    v.checkAfterSave = chkCheckAfterSave->isChecked();
+    v.checkShowWarnings = chkCheckShowWarnings->isChecked();
+    v.checkDefaultDoctype = cboCheckDoctype->currentText();
     return v;
 }
 

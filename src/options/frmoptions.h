@@ -52,6 +52,9 @@ class frmOptions : public QDialog {
     QLabel* lblFont = nullptr;
     QPushButton* btnFont = nullptr;
     QCheckBox* chkOfferFormat = nullptr; // OfferFormatPage
+    QCheckBox* chkCheckAfterSave = nullptr;
+    QCheckBox* chkCheckShowWarnings = nullptr;
+    QComboBox* cboCheckDoctype = nullptr;
     // Files
     QRadioButton* optWebTagforge = nullptr;
     QRadioButton* optCustomDir = nullptr;
@@ -122,6 +125,7 @@ class frmOptions : public QDialog {
   private:
     QWidget* buildBrowserTab();
     QWidget* buildEditorTab();
+    QWidget* buildPageCheckGroup(QWidget* page);
     QWidget* buildFilesTab();
     QWidget* buildGeneralTab();
     QWidget* buildTagsTab();

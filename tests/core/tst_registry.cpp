@@ -101,6 +101,9 @@ class TstRegistry : public QObject {
             {"PrtPrintInColor", "1"},
             {"PrtDefaultLandscape", "0"},
             {"PrtResolution", "3"},
+            {"CheckAfterSave", "0"},
+            {"CheckShowWarnings", "1"},
+            {"CheckDefaultDoctype", "HTML5"},
         };
         QCOMPARE(ListSettings("Options"), expected);
     }

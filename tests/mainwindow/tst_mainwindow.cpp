@@ -275,10 +275,10 @@ class TestMainWindow : public QObject {
                 QCOMPARE(a->toolTip(), QString("Not available yet"));
             }
         }
-        QCOMPARE(tools,
-                 QStringList({"mnuFontItem", "mnuFormItem", "mnuFramesItem", "mnuImageItem",
-                              "mnuLinkItem", "mnuListItem", "mnuMultimediaItem", "mnuTableItem",
-                              "mnuLinkGeneratorItem", "mnuFormatPageItem", "mnuOptionsItem"}));
+        QCOMPARE(tools, QStringList({"mnuFontItem", "mnuFormItem", "mnuFramesItem", "mnuImageItem",
+                                     "mnuLinkItem", "mnuListItem", "mnuMultimediaItem",
+                                     "mnuTableItem", "mnuLinkGeneratorItem", "mnuFormatPageItem",
+                                     "mnuCheckPageItem", "mnuOptionsItem"}));
         if (!HasCommand("mnuLinkGeneratorItem")) {
             QVERIFY(!frame->action("mnuLinkGeneratorItem")->isEnabled());
             RegisterCommand("mnuLinkGeneratorItem", [] {});

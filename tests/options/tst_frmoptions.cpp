@@ -200,6 +200,9 @@ class TstFrmOptions : public QObject {
             {"PrtDefaultLandscape", "1"},
             {"PrtResolution", "1"},
             {"BeforeViewSave", "3"},
+            {"CheckAfterSave", "1"},
+            {"CheckShowWarnings", "0"},
+            {"CheckDefaultDoctype", "HTML 4.01 Frameset"},
             {"ExtWebPages", "*.htm;*.xyz"},
             {"ExtScripts", "*.js"},
             {"ExtImages", "*.png"},
@@ -237,6 +240,8 @@ class TstFrmOptions : public QObject {
         QCOMPARE(dlg->lblMargin[3]->text(), QString("1.5"));
         QVERIFY(!dlg->chkPrintInColor->isChecked() && dlg->chkLandscape->isChecked());
         QVERIFY(dlg->optQuality[1]->isChecked());
+        QVERIFY(dlg->chkCheckAfterSave->isChecked() && !dlg->chkCheckShowWarnings->isChecked());
+        QCOMPARE(dlg->cboCheckDoctype->currentText(), QString("HTML 4.01 Frameset"));
         QCOMPARE(listItems(dlg->ListExt), QStringList({".htm", ".xyz"}));
         click(dlg->btnOkay);
         QVERIFY(!fx->main->findChild<frmOptions*>() ||
@@ -280,6 +285,9 @@ class TstFrmOptions : public QObject {
         dlg->spnMargin[1]->stepDown();
         QCOMPARE(dlg->lblMargin[0]->text(), QString("0.75"));
         click(dlg->optQuality[0]);
+        click(dlg->chkCheckAfterSave);
+        click(dlg->chkCheckShowWarnings);
+        dlg->cboCheckDoctype->setCurrentText("HTML 4.01 Strict");
         click(dlg->btnOkay);
         const QMap<QString, QString> s = options();
         QCOMPARE(s["ExternalBrowser"], QString("True"));
@@ -305,6 +313,9 @@ class TstFrmOptions : public QObject {
         QCOMPARE(s["PrtLeftMargin"], QString("0.75"));
         QCOMPARE(s["PrtRightMargin"], QString("0.25"));
         QCOMPARE(s["PrtResolution"], QString("0"));
+        QCOMPARE(s["CheckAfterSave"], QString("1"));
+        QCOMPARE(s["CheckShowWarnings"], QString("0"));
+        QCOMPARE(s["CheckDefaultDoctype"], QString("HTML 4.01 Strict"));
         QVERIFY(!s.contains("NewTagLinkColor")); // no display option changed
     }
 

@@ -170,7 +170,8 @@ class TstOptionsEngine : public QObject {
                               "DefaultDir",        "StartupWith",         "DefaultEmailAddr",
                               "PrtLeftMargin",     "PrtRightMargin",      "PrtTopMargin",
                               "PrtBottomMargin",   "PrtPrintInColor",     "PrtDefaultLandscape",
-                              "PrtResolution",     "BeforeViewSave"}));
+                              "PrtResolution",     "BeforeViewSave",      "CheckAfterSave",
+                              "CheckShowWarnings", "CheckDefaultDoctype"}));
     }
 
     // A display change goes to the New keys; the current ones stay until the next start.

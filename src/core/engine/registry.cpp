@@ -101,6 +101,9 @@ QList<OptionKey> OptionsKeyTable() {
         {"PrtPrintInColor", num(d.prtPrintInColor)},
         {"PrtDefaultLandscape", num(d.prtDefaultLandscape)},
         {"PrtResolution", num(d.prtResolution)},
+        {"CheckAfterSave", "0"},
+        {"CheckShowWarnings", "1"},
+        {"CheckDefaultDoctype", "HTML5"},
     };
     return t;
 }

@@ -3,6 +3,7 @@
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
 #include "core/engine/settingsstore.h"
+#include "tools/engine/pagecheck.h"
 
 #include <QtMath>
 
@@ -88,6 +89,9 @@ OptionsValues ReadOptions() {
     v.printInColor = read("PrtPrintInColor", "1").trimmed() == QLatin1String("1");
     v.defaultLandscape = read("PrtDefaultLandscape", "0").trimmed() == QLatin1String("1");
     v.resolution = choice("PrtResolution", 3, 3);
+    v.checkAfterSave = CheckAfterSaveOn();
+    v.checkShowWarnings = CheckShowWarningsOn();
+    v.checkDefaultDoctype = PageDoctypeName(PageDoctypeFromName(CheckDefaultDoctypeValue()));
     return v;
 }
 
@@ -122,6 +126,9 @@ void WriteOptions(const OptionsValues& v, bool pendingDisplay) {
     write("PrtDefaultLandscape", flag01(v.defaultLandscape));
     write("PrtResolution", QString::number(v.resolution));
     write("BeforeViewSave", QString::number(v.beforeViewSave));
+    write("CheckAfterSave", flag01(v.checkAfterSave));
+    write("CheckShowWarnings", flag01(v.checkShowWarnings));
+    write("CheckDefaultDoctype", PageDoctypeName(PageDoctypeFromName(v.checkDefaultDoctype)));
 }
 
 int MarginSpinFor(double inches) {

@@ -45,6 +45,10 @@ struct OptionsValues {
     bool printInColor = true;
     bool defaultLandscape = false;
     int resolution = 3; // 0..3
+    // Page check (Editor tab)
+    bool checkAfterSave = false;
+    bool checkShowWarnings = true;
+    QString checkDefaultDoctype = "HTML5"; // one of PageDoctypeNames()
 };
 
 // The 14 display values in the order of PendingDisplayKeys(), as stored.
@@ -57,9 +61,9 @@ OptionsValues ReadOptions();
 // (as the pending "New" keys when pendingDisplay is set); ExternalBrowser,
 // InternalBrowser; TagsUpperCase, UppTagWhileTyping, HexColors, ClosingParTag,
 // ColorInsertedTags, ColorTypedTags, ColorTagsOnOpen, OfferFormatPage, CompleteWhileTyping;
-// Default Template;
-// DefaultDir; StartupWith (and StartupFile for 2); DefaultEmailAddr; the four margins;
-// PrtPrintInColor, PrtDefaultLandscape; PrtResolution; BeforeViewSave.
+// Default Template; DefaultDir; StartupWith (and StartupFile for 2); DefaultEmailAddr; the
+// four margins; PrtPrintInColor, PrtDefaultLandscape; PrtResolution; BeforeViewSave;
+// CheckAfterSave, CheckShowWarnings, CheckDefaultDoctype.
 // An empty template or folder choice saves "Use default" / the program folder.
 void WriteOptions(const OptionsValues& v, bool pendingDisplay);
 
