@@ -72,6 +72,7 @@ class frmOptions : public QDialog {
     QPushButton* btnClearLinks = nullptr;
     QPushButton* btnEditLinks = nullptr;
     QCheckBox* CheckHexColors = nullptr;
+    QCheckBox* chkReopenSession = nullptr;
     // Tags
     QCheckBox* chkUpperTags = nullptr;
     QCheckBox* chkWhileTyping = nullptr;

@@ -1,5 +1,7 @@
 #include "preview/webview.h"
 
+#include "preview/livepreviewscheme.h"
+
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -28,11 +30,13 @@ class QuietPage : public QWebEnginePage {
 } // namespace
 
 QWebEnginePage* CreateQuietPage(QObject* parent) {
+    RegisterLivePreviewScheme();
     g_started = true;
     return new QuietPage(parent);
 }
 
 QWebEngineView* CreateWebView(QWidget* parent) {
+    RegisterLivePreviewScheme();
     g_started = true;
     auto* view = new QWebEngineView(parent);
     view->setPage(CreateQuietPage(view));
