@@ -120,6 +120,8 @@ QVector<ActionDef> buildTable() {
     t << M(cmd::mnuWebPageItem, cmd::mnuView, "&Web Page");
     t << I(cmd::mnuInternalBrowserItem, cmd::mnuWebPageItem, "In &Internal Browser", "F3");
     t << I(cmd::mnuExternalBrowserItem, cmd::mnuWebPageItem, "In Default &External Browser", "F4");
+    t << I(cmd::mnuLivePreviewItem, cmd::mnuView, "&Live Preview", "", "", "",
+           ActionDef::Checkable);
     t << I(cmd::mnuFileListBoxItem, cmd::mnuView, "Tag/File Mana&ger", "Ctrl+Shift+F1", "", "",
            Chk);
     t << I(cmd::mnuStatusBarItem, cmd::mnuView, "Stat&us Bar", "Ctrl+Shift+F2", "", "", Chk);

@@ -117,6 +117,10 @@ void FitBackdrop() {
         }
 }
 
+void SetFrameItemChecked(const char* item, bool checked) {
+    if (MDITagforge* frame = MDITagforge::instance()) frame->action(item)->setChecked(checked);
+}
+
 void ChildWindowClosed() {
     MDITagforge* frame = MDITagforge::instance();
     if (!frame || frame->Unloading()) return;

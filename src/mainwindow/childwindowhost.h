@@ -18,6 +18,9 @@ void AttachChildWindow(QMdiSubWindow* sub, const QList<QMenu*>& menus);
 bool FullScreenEditOn();
 void ToggleFullScreenEdit();
 
+// Ticks or clears a check item of the frame's menus (cmd::... of commandnames.h).
+void SetFrameItemChecked(const char* item, bool checked);
+
 // Fits the backdrop to the document area again and centres its logo.
 void FitBackdrop();
 

@@ -63,6 +63,7 @@ inline constexpr const char* mnuStandardToolbarItem = "mnuStandardToolbarItem";
 inline constexpr const char* mnuTagToolbarItem = "mnuTagToolbarItem";
 inline constexpr const char* mnuFullScreenItem = "mnuFullScreenItem";
 inline constexpr const char* mnuProblemsItem = "mnuProblemsItem";
+inline constexpr const char* mnuLivePreviewItem = "mnuLivePreviewItem";
 
 // Tags
 inline constexpr const char* mnuTags = "mnuTags";

@@ -5,6 +5,7 @@
 #include "core/engine/failure.h"
 #include "core/engine/filecategories.h"
 #include "core/engine/registry.h"
+#include "core/engine/session.h"
 #include "core/engine/settingsstore.h"
 #include "core/fileerror.h"
 #include "core/frame.h"
@@ -339,6 +340,14 @@ QWidget* frmOptions::buildGeneralTab() {
     g1->setColumnStretch(1, 1);
     lay->addWidget(fraStartup);
 
+    auto* fraSession = new QGroupBox("Session", page);
+    auto* l0 = new QVBoxLayout(fraSession);
+    chkReopenSession =
+        new QCheckBox("&Reopen the documents that were open at the last exit", fraSession);
+    chkReopenSession->setObjectName("chkReopenSession");
+    l0->addWidget(chkReopenSession);
+    lay->addWidget(fraSession);
+
     auto* fraTemplate = new QGroupBox("Default template", page);
     auto* g2 = new QGridLayout(fraTemplate);
     optDefaultTemplate = new QRadioButton("Use default", fraTemplate);
@@ -507,6 +516,7 @@ void frmOptions::Load() {
     m_docText = m_doc ? m_doc->Text() : QString();
 
     SetControls(ReadOptions());
+    chkReopenSession->setChecked(ReopenSessionOn());
     if (!optStartupWith[2]->isChecked()) {
         WriteSetting(OptionsSection, "StartupFile", QString());
         DeleteSetting(OptionsSection, "StartupFile");
@@ -623,6 +633,7 @@ OptionsValues frmOptions::Values() const {
 
 void frmOptions::SaveSettings() {
     WriteOptions(Values(), m_displayChanged);
+    WriteSetting(OptionsSection, ReopenSessionKey, chkReopenSession->isChecked() ? "1" : "0");
 }
 
 void frmOptions::WriteAllOptions() {

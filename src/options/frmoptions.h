@@ -76,6 +76,7 @@ class frmOptions : public QDialog {
     QPushButton* btnClearLinks = nullptr;
     QPushButton* btnEditLinks = nullptr;
     QCheckBox* CheckHexColors = nullptr;
+    QCheckBox* chkReopenSession = nullptr;
     // Tags
     QCheckBox* chkUpperTags = nullptr;
     QCheckBox* chkWhileTyping = nullptr;

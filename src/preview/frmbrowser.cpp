@@ -8,6 +8,7 @@
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
 #include "preview/engine/browserlayout.h"
+#include "preview/engine/livepreview.h"
 #include "preview/webview.h"
 
 #include <QAction>
@@ -196,7 +197,11 @@ void frmBrowser::fillWindowMenu() {
 // ---------------------------------------------------------------- pages and caption
 
 void frmBrowser::Navigate(const QString& page) {
-    brwWebBrowser->Load(pageUrl(page));
+    NavigateUrl(pageUrl(page));
+}
+
+void frmBrowser::NavigateUrl(const QUrl& url) {
+    brwWebBrowser->Load(url);
     // Keys go to the page once there is one.
     if (!focusProxy() && brwWebBrowser->HasView()) {
         const bool focused = hasFocus();
@@ -222,9 +227,12 @@ void frmBrowser::SetCaption(const QString& caption) {
 void frmBrowser::pageCaption() {
     const QUrl url = brwWebBrowser->Url();
     QString name = brwWebBrowser->Title();
-    if (name.isEmpty() || name == url.toString() || name == url.toDisplayString())
-        name =
-            url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+    if (name.isEmpty() || name == url.toString() || name == url.toDisplayString()) {
+        const QString live = LivePreviewPath(url);
+        name = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile())
+               : !live.isEmpty() ? live
+                                 : url.toDisplayString();
+    }
     SetCaption(name + " (browser)");
 }
 

@@ -53,6 +53,7 @@ class frmBrowser : public QWidget {
 
     // Shows a local file (a path) or an address.
     void Navigate(const QString& page);
+    void NavigateUrl(const QUrl& url);
     QUrl Url() const;
     QString Caption() const;
     void SetCaption(const QString& caption);

@@ -6,6 +6,7 @@
 #include "editor/docrecovery.h"
 #include "editor/documents.h"
 #include "mainwindow/mditagforge.h"
+#include "startup/session.h"
 #include "startup/startupsequence.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ void frmSplash::Load() {
     // Modified documents are kept in recovery records from now on (the program runs on
     // without them when the user's data folder cannot be written).
     StartDocumentRecovery();
+    // The documents open at a normal exit come back at the next start.
+    RecordSessionAtExit(m_main.get());
     LoadMainWindow(m_main.get(), splash);
     if (splash) raise();
     // The start-up choice (or, after files were asked for, only the offer of work left
@@ -80,6 +83,7 @@ void frmSplash::TimerFired() {
         // documents make the start-up choice moot (it never replaces open documents).
         OfferRecovery();
         StartupDispatch();
+        ReopenSession();
         close();
     });
 }

@@ -85,6 +85,7 @@ class TstRegistry : public QObject {
             {"IntBrowserViewing", "FullScreen"},
             {"BeforeViewSave", "0"},
             {"StartupWith", "0"},
+            {"ReopenSession", "1"},
             {"Default Template", "Use default"},
             {"DefaultDir", ProgramFolder},
             {"DefaultEmailAddr", "you@example.com"},

@@ -85,6 +85,7 @@ QList<OptionKey> OptionsKeyTable() {
         {"BeforeViewSave", num(d.beforeViewSave)},
         {"StartupWith", num(d.startupWith)},
         {"StartupFile", QString(), true},
+        {"ReopenSession", "1"},
         {"Default Template", "Use default"},
         {"DefaultDir", DefaultDocumentFolder()},
         {"DefaultEmailAddr", DefaultEmailPlaceholder},

@@ -1,8 +1,11 @@
 #include "preview/web/enginepane.h"
 
+#include "preview/web/livepreviewscheme.h"
+
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace tf {
@@ -40,6 +43,7 @@ EnginePane::EnginePane(QWidget* parent) : WebPane(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new QWebEngineView(this);
     m_view->setPage(CreateQuietPage(m_view));
+    InstallLivePreviewScheme(m_view->page()->profile());
     layout->addWidget(m_view);
     setFocusProxy(m_view);
     connect(m_view, &QWebEngineView::loadStarted, this, &WebPane::loadStarted);
@@ -96,6 +100,8 @@ void EnginePane::RunJavaScript(const QString& script,
 
 // The part's one entry point (preview/webview.h: WebPartEntry).
 extern "C" Q_DECL_EXPORT tf::WebPart* tagforge_web_part() {
+    // The live preview's scheme must be known before the engine makes its first object.
+    tf::RegisterLivePreviewScheme();
     static tf::EnginePart part;
     return &part;
 }
