@@ -9,6 +9,7 @@
 #include "preview/webview.h"
 #include "tools/digitbox.h"
 #include "tools/namebox.h"
+#include "tools/tooldialog.h"
 #include "tools/typingrules.h"
 
 #include <QCheckBox>
@@ -122,7 +123,9 @@ QWidget* frmForm::buildFormPage() {
 
     QLabel* lblName = label(w, "&Name:", txtFormName);
     QLabel* lblMethod = label(w, "Meth&od:", cboFormMethod);
-    p.grid->addWidget(label(w, "&Action:", optFormUrlAction), 0, 0);
+    QLabel* lblAction = label(w, "&Action:", optFormUrlAction);
+    FocusGroupOnAccessKey(lblAction, {optFormUrlAction, optFormEmailAction});
+    p.grid->addWidget(lblAction, 0, 0);
     p.grid->addLayout(modes, 0, 1);
     p.grid->addWidget(lblName, 1, 0);
     p.grid->addWidget(txtFormName, 1, 1);
@@ -272,6 +275,8 @@ void frmForm::buildSharedFrames() {
     auto* lblAlign = label(fraDescText, "Ali&gnment:", optLeftAlign);
     lblText->setToolTip("descriptive text alignment");
     lblAlign->setToolTip("descriptive text alignment");
+    FocusGroupOnAccessKey(lblAlign, {optLeftAlign, optTopAlign});
+    FocusGroupOnAccessKey(fraDescText, {txtDescText, optLeftAlign, optTopAlign});
     auto* g = new QGridLayout(fraDescText);
     g->addWidget(lblText, 0, 0);
     g->addWidget(txtDescText, 0, 1, 1, 3);
@@ -435,6 +440,7 @@ QGroupBox* contents(QWidget* page, const QString& title, const char* name, QWidg
     (*clear)->setAutoDefault(false);
     auto* l = new QHBoxLayout(f);
     l->addWidget(list, 1);
+    FocusGroupOnAccessKey(f, {list, *add, *clear});
     auto* b = new QVBoxLayout;
     b->addWidget(*add);
     b->addWidget(*clear);

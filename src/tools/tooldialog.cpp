@@ -6,12 +6,14 @@
 #include "editor/txtfile.h"
 #include "mainwindow/toolbaricons.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QToolButton>
 #include <QVariant>
 
@@ -63,6 +65,38 @@ class BackgroundFilter : public QObject {
     QWidget* m_widget;
 };
 
+// Takes the access key of a label or frame: moves the focus to the first shown and
+// enabled control of the group (the checked one among option buttons) and lets
+// nothing else happen.
+class AccessKeyFocus : public QObject {
+  public:
+    AccessKeyFocus(QWidget* parent, const QList<QWidget*>& group)
+        : QObject(parent), m_group(group.begin(), group.end()) {}
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Shortcut) return false;
+        if (QWidget* target = first()) {
+            target->setFocus(Qt::ShortcutFocusReason);
+            target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        return true;
+    }
+
+  private:
+    QWidget* first() const {
+        QList<QWidget*> shown;
+        for (const QPointer<QWidget>& w : m_group)
+            if (w && w->isVisible() && w->isEnabled()) shown << w;
+        if (shown.isEmpty()) return nullptr;
+        if (!qobject_cast<QAbstractButton*>(shown.first())) return shown.first();
+        for (QWidget* w : shown)
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isChecked()) return b;
+        return shown.first();
+    }
+
+    QList<QPointer<QWidget>> m_group;
+};
+
 // The box a combo box or digit box edits in, if any.
 QLineEdit* innerBox(QWidget* w) {
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
@@ -77,6 +111,10 @@ void BindHint(QWidget* w, const QString& text, int events) {
     auto* filter = new HintFilter(w, text, events);
     w->installEventFilter(filter);
     if (QLineEdit* box = innerBox(w)) box->installEventFilter(filter);
+}
+
+void FocusGroupOnAccessKey(QWidget* labelOrFrame, const QList<QWidget*>& group) {
+    if (labelOrFrame) labelOrFrame->installEventFilter(new AccessKeyFocus(labelOrFrame, group));
 }
 
 void ClearHintOnPointer(QWidget* w) {

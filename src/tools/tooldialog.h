@@ -1,7 +1,9 @@
-// Small pieces every tool dialog of this folder uses: status-bar hints, the
-// missing-data mark, the Help button and handing the focus back to the document.
+// Small pieces every tool dialog of this folder uses: status-bar hints, access keys
+// that only move the focus, the missing-data mark, the Help button and handing the
+// focus back to the document.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QToolButton;
@@ -20,6 +22,13 @@ enum HintEvent : int {
 void BindHint(QWidget* w, const QString& text, int events);
 // Moving the pointer over w itself (a dialog's background or frame) clears the hint.
 void ClearHintOnPointer(QWidget* w);
+
+// An access key on a label (shown through its buddy) or on a frame only moves the
+// focus, to the first control of its group: a text box leading the group, or else the
+// checked option (the first option when none is checked). It clicks nothing and changes
+// no value, where Qt would click a button buddy or prefer a frame's checked option over
+// its text box.
+void FocusGroupOnAccessKey(QWidget* labelOrFrame, const QList<QWidget*>& group);
 
 // The dark red mark of a required field found empty (red 192, green 0, blue 0), or
 // back to the window's own colours.

@@ -363,6 +363,42 @@ class TstFrmForm : public QObject {
         QCOMPARE(a->cursorPosition(), 7);
     }
 
+    // An access key on a label or frame moves the focus to the first control of its
+    // group (the text box, or the checked option) and changes no value.
+    void accessKeysOfLabelsAndFramesOnlyMoveTheFocus() {
+        frmForm* f = open();
+        QLineEdit* action = f->txtFormAction;
+        auto alt = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QCoreApplication::processEvents();
+        };
+        QTRY_COMPARE(QApplication::focusWidget(), action);
+        alt(Qt::Key_S); // "Action addre&ss:"
+        QCOMPARE(QApplication::focusWidget(), action);
+        action->setText("mailto:");
+        action->end(false);
+        QTest::keyClicks(action, "someone@example.org");
+        alt(Qt::Key_A); // "&Action:"
+        QCOMPARE(QApplication::focusWidget(), f->optFormEmailAction);
+        QVERIFY(f->optFormEmailAction->isChecked());
+        QVERIFY(!f->optFormUrlAction->isChecked());
+        QCOMPARE(action->text(), QString("mailto:someone@example.org"));
+
+        page(f, FormPage::TextBoxes);
+        QTRY_COMPARE(QApplication::focusWidget(), f->txtTextName);
+        alt(Qt::Key_G); // "Ali&gnment:"
+        QCOMPARE(QApplication::focusWidget(), f->optTopAlign);
+        QVERIFY(f->optTopAlign->isChecked());
+        QVERIFY(!f->optLeftAlign->isChecked());
+        alt(Qt::Key_D); // "&Descriptive text"
+        QCOMPARE(QApplication::focusWidget(), f->txtDescText);
+        QVERIFY(f->optTopAlign->isChecked());
+
+        page(f, FormPage::ListBoxes);
+        alt(Qt::Key_L); // "&Listbox contents"
+        QCOMPARE(QApplication::focusWidget(), f->lstActualList);
+    }
+
     void itemListsAndEnclosureType() {
         frmForm* f = open();
         f->chkAutoPreview->setChecked(false);
