@@ -128,7 +128,10 @@ class TstShippedScripts : public QObject {
             v->writesIntoThePage = script.text.contains("document.write");
             v->page = std::make_unique<CheckedPage>();
             Visit* raw = v.get();
+            // The page's own load counts; a later one (a script that sends a form when
+            // visited) does not.
             connect(raw->page.get(), &QWebEnginePage::loadFinished, this, [raw](bool good) {
+                if (raw->finished) return;
                 raw->finished = true;
                 raw->ok = good;
             });
