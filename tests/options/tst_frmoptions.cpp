@@ -276,10 +276,10 @@ class TstFrmOptions : public QObject {
         QTest::keyClicks(dlg->txtDefaultEmailAddr, "web@example.net");
         click(dlg->CheckHexColors);
         QVERIFY(dlg->chkCompletion->isChecked()); // on by default
-        for (QCheckBox* c : {dlg->chkUpperTags, dlg->chkWhileTyping, dlg->chkClosingPar,
-                             dlg->chkCompletion, dlg->chkColorTypedTags, dlg->chkColorOnOpen,
-                             dlg->chkColorInsertedTags, dlg->chkOfferFormat, dlg->chkPrintInColor,
-                             dlg->chkLandscape})
+        for (QCheckBox* c :
+             {dlg->chkUpperTags, dlg->chkWhileTyping, dlg->chkClosingPar, dlg->chkCompletion,
+              dlg->chkColorTypedTags, dlg->chkColorOnOpen, dlg->chkColorInsertedTags,
+              dlg->chkOfferFormat, dlg->chkPrintInColor, dlg->chkLandscape})
             click(c);
         dlg->spnMargin[0]->stepUp();
         dlg->spnMargin[1]->stepDown();
