@@ -6,10 +6,14 @@
 #include "support/testenv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace tf;
 
@@ -83,18 +87,32 @@ bool waitFor(const std::function<bool()>& done, int ms) {
 
 } // namespace
 
+// One visit of one script's page: what it loaded, ran and reported.
+struct Visit {
+    QString name;
+    std::unique_ptr<CheckedPage> page;
+    bool finished = false;
+    bool ok = false;
+    bool ran = false;
+    int scripts = 0;
+    bool writesIntoThePage = false;
+};
+
 class TstShippedScripts : public QObject {
     Q_OBJECT
     test::TestEnv env; // no message box or setting of the user's is touched
-    std::unique_ptr<CheckedPage> page;
+    std::vector<std::unique_ptr<Visit>> visits;
+
+    Visit* visit(const QString& name) {
+        for (auto& v : visits)
+            if (v->name == name) return v.get();
+        return nullptr;
+    }
 
   private Q_SLOTS:
-    void initTestCase() { page = std::make_unique<CheckedPage>(); }
-    void cleanupTestCase() { page.reset(); }
-
-    void runsWithoutErrors_data() {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("text");
+    // Every script's page loads and is visited at once; then the timers of all of them
+    // (the clock ticks every second) get one shared second to run.
+    void initTestCase() {
         const QString folder = QFINDTESTDATA("../../data/scripts");
         QVERIFY(!folder.isEmpty());
         QList<ScriptRecord> records;
@@ -104,42 +122,54 @@ class TstShippedScripts : public QObject {
         for (const ScriptRecord& r : records) {
             ScriptText script;
             QVERIFY2(index.readScript(r.fileName, script).ok(), qPrintable(r.fileName));
-            QTest::newRow(qPrintable(r.fileName)) << r.title << script.text;
+            auto v = std::make_unique<Visit>();
+            v->name = r.fileName;
+            // No old-style writing into the page while it loads.
+            v->writesIntoThePage = script.text.contains("document.write");
+            v->page = std::make_unique<CheckedPage>();
+            Visit* raw = v.get();
+            connect(raw->page.get(), &QWebEnginePage::loadFinished, this, [raw](bool good) {
+                raw->finished = true;
+                raw->ok = good;
+            });
+            raw->page->setHtml("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>" + r.title +
+                                   "</title>\r\n</head>\r\n<body>\r\n" + script.text +
+                                   "</body>\r\n</html>\r\n",
+                               QUrl("file:///scripts/page.html"));
+            visits.push_back(std::move(v));
         }
+        const auto all = [this](bool Visit::*flag) {
+            return std::all_of(visits.begin(), visits.end(),
+                               [flag](const auto& v) { return (*v).*flag; });
+        };
+        QVERIFY(waitFor([&] { return all(&Visit::finished); }, 90000));
+        for (auto& v : visits) {
+            v->page->loaded = true;
+            Visit* raw = v.get();
+            v->page->runJavaScript(Visitor, [raw](const QVariant& result) {
+                raw->scripts = result.toInt();
+                raw->ran = true;
+            });
+        }
+        QVERIFY(waitFor([&] { return all(&Visit::ran); }, 20000));
+        QTest::qWait(1200);
+    }
+    void cleanupTestCase() { visits.clear(); }
+
+    void runsWithoutErrors_data() {
+        QTest::addColumn<QString>("name");
+        for (const auto& v : visits)
+            QTest::newRow(qPrintable(v->name)) << v->name;
     }
 
     void runsWithoutErrors() {
-        QFETCH(QString, title);
-        QFETCH(QString, text);
-        // No old-style writing into the page while it loads.
-        QVERIFY(!text.contains("document.write"));
-        page->errors.clear();
-        page->dialogs.clear();
-        page->loaded = false;
-        bool finished = false, ok = false;
-        auto c = connect(page.get(), &QWebEnginePage::loadFinished, this, [&](bool good) {
-            finished = true;
-            ok = good;
-        });
-        page->setHtml("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title>" + title +
-                          "</title>\r\n</head>\r\n<body>\r\n" + text + "</body>\r\n</html>\r\n",
-                      QUrl("file:///scripts/page.html"));
-        const bool loadedInTime = waitFor([&] { return finished; }, 60000);
-        disconnect(c);
-        QVERIFY(loadedInTime);
-        QVERIFY(ok);
-        page->loaded = true;
-
-        QVariant scripts;
-        bool ran = false;
-        page->runJavaScript(Visitor, [&](const QVariant& v) {
-            scripts = v;
-            ran = true;
-        });
-        QVERIFY(waitFor([&] { return ran; }, 10000));
-        QVERIFY(scripts.toInt() >= 1);
-        QTest::qWait(1200); // timers (the clock ticks every second)
-        QVERIFY2(page->errors.isEmpty(), qPrintable(page->errors.join("\n")));
+        QFETCH(QString, name);
+        const Visit* v = visit(name);
+        QVERIFY(v);
+        QVERIFY(!v->writesIntoThePage);
+        QVERIFY(v->ok);
+        QVERIFY(v->scripts >= 1);
+        QVERIFY2(v->page->errors.isEmpty(), qPrintable(v->page->errors.join("\n")));
     }
 };
 
