@@ -39,7 +39,7 @@ class FrameInterface {
     // A document file was opened or written: it heads the recent-file list.
     virtual void AddRecentFile(const QString& path) = 0;
     // Screen rectangle of a shown toolbar button (bar::..., btn::... of
-    // mainwindow/commandnames.h); empty when the button is not on screen.
+    // core/commandnames.h); empty when the button is not on screen.
     virtual QRect ToolbarButtonRect(const char* toolbar, const char* key) const = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "startup/startupsequence.h"
+#include "startup/registration.h"
 
 #include "core/engine/appglobals.h"
 #include "core/engine/registry.h"
@@ -36,7 +37,7 @@ void openFiles(const QStringList& files) {
         if (frmTemplate* already = OpenDocumentWithPath(path)) {
             already->BringToFront();
             opened = true;
-        } else if (LoadIntoEditor(path)) {
+        } else if (OpenDocument(path)) {
             opened = true;
         }
     }
@@ -52,9 +53,6 @@ void openFiles(const QStringList& files) {
     }
 }
 
-// The first document carries the start-up choice out when it first gets the focus.
-const bool g_handOverRegistered =
-    (frmTemplate::SetFocusHandOver([](frmTemplate* w) { StartupHandOver(w); }), true);
 } // namespace
 
 void InitializeMainWindow(MDITagforge* main) {
@@ -171,7 +169,7 @@ void StartupHandOver(frmTemplate* window) {
     // A start-up file: the first window gives way to it once it can be read.
     const QFileInfo info(StartupChoice);
     if (!info.isFile() || !info.isReadable()) {
-        if (!LoadIntoEditor(StartupChoice)) {
+        if (!OpenDocument(StartupChoice)) {
             ActivateDocument(window);
             NewFromTemplate(false);
         }
@@ -179,7 +177,12 @@ void StartupHandOver(frmTemplate* window) {
     }
     window->SetModified(false);
     window->CloseWindow();
-    if (!LoadIntoEditor(StartupChoice) && !AnyDocumentOpen()) NewDocument();
+    if (!OpenDocument(StartupChoice) && !AnyDocumentOpen()) NewDocument();
+}
+
+void RegisterStartupHandOver() {
+    // The first document carries the start-up choice out when it first gets the focus.
+    frmTemplate::SetFocusHandOver([](frmTemplate* w) { StartupHandOver(w); });
 }
 
 } // namespace tf

@@ -1,4 +1,5 @@
-// The web view of the form preview and the internal browser (Qt WebEngine).
+// The web view of the form preview and the internal browser (Qt WebEngine), shared by
+// the tools and the preview.
 //
 // Starting WebEngine costs seconds and much memory, so nothing creates a web view at
 // start-up: dialogs hold a LazyWebView, a plain widget that creates its view the first

@@ -1,0 +1,9 @@
+#include "preview/registration.h"
+
+namespace tf {
+
+void RegisterPreview(CommandRegistry& commands) {
+    RegisterPreviewCommands(commands);
+}
+
+} // namespace tf

@@ -1,0 +1,13 @@
+#include "tools/registration.h"
+
+namespace tf {
+
+void RegisterTools(CommandRegistry& commands) {
+    RegisterFontToolCommands(commands);
+    RegisterFormToolCommands(commands);
+    RegisterLinkToolCommands(commands);
+    RegisterListToolCommands(commands);
+    RegisterTableToolCommands(commands);
+}
+
+} // namespace tf
