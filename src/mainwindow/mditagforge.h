@@ -26,6 +26,7 @@ class frmWallpaper;
 class FileManagerPane;
 class frmTemplate;
 class CommandRules;
+class KeyStateWatcher;
 struct ActionDef;
 
 class MDITagforge : public QMainWindow, public FrameInterface {
@@ -64,6 +65,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     void LayOutLeftPane() override { ResizeManagers(); }
     void AddRecentFile(const QString& path) override;
     QRect ToolbarButtonRect(const char* toolbar, const char* key) const override;
+    void FocusDocument() override;
 
     // The editor's context menu (mnuInvisibleText) at a screen position.
     void ShowEditorContextMenu(const QPoint& globalPos) override;
@@ -127,6 +129,8 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     // Names the maximised child window in front where Qt did not (one maximised while
     // the frame was hidden).
     void refreshCaption();
+    // The key panels of the status bar and the decorator of each document's editor.
+    void watchKeys();
 
     QMdiArea* m_mdi = nullptr;
     frmWallpaper* m_wallpaper = nullptr;
@@ -140,6 +144,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     QHash<QString, QToolBar*> m_toolbars;
     QList<QAction*> m_windowList;
     CommandRules* m_rules = nullptr;
+    KeyStateWatcher* m_keys = nullptr;
     bool m_unloading = false;
     bool m_caps = false;
 };

@@ -7,13 +7,13 @@
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/toolwindow.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandnames.h"
 #include "mainwindow/commandregistry.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QDir>

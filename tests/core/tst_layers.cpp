@@ -83,6 +83,16 @@ class TstLayers : public QObject {
         QVERIFY(known > 0);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
+
+    // The dialog kit lies in core/: no other area reaches into the tools' windows.
+    void onlyTheToolsSeeTheirWindows() {
+        QStringList wrong;
+        for (const Include& i : projectIncludes())
+            if (i.header.startsWith("tools/") && !i.header.startsWith("tools/engine/") &&
+                !i.file.startsWith("tools/"))
+                wrong << where(i);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstLayers)

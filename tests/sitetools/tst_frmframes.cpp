@@ -3,6 +3,7 @@
 // warning, and closing.
 #include "core/commondialog.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
@@ -11,7 +12,6 @@
 #include "mainwindow/mditagforge.h"
 #include "sitetools/frmframes.h"
 #include "support/testenv.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 // shown, appended without duplicates, and never stopping the link when it fails).
 #include "core/commondialog.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
 #include "editor/txtfile.h"
 #include "mainwindow/commandnames.h"
@@ -11,7 +12,6 @@
 #include "support/engine/ordinaryuser.h"
 #include "support/testenv.h"
 #include "tools/frmlinks.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
