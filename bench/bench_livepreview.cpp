@@ -16,7 +16,7 @@
 #include "preview/engine/livepreview.h"
 #include "preview/frmbrowser.h"
 #include "preview/livepreview.h"
-#include "preview/webview.h"
+#include "core/webview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "editor/engine/editrules.h"
 #include "fuzzinput.h"
 #include "mainwindow/engine/quicktags.h"
-#include "tools/engine/linkhistory.h"
+#include "core/engine/linkhistory.h"
 
 #include <QDateTime>
 

@@ -39,8 +39,10 @@ class FrameInterface {
     // A document file was opened or written: it heads the recent-file list.
     virtual void AddRecentFile(const QString& path) = 0;
     // Screen rectangle of a shown toolbar button (bar::..., btn::... of
-    // mainwindow/commandnames.h); empty when the button is not on screen.
+    // core/commandnames.h); empty when the button is not on screen.
     virtual QRect ToolbarButtonRect(const char* toolbar, const char* key) const = 0;
+    // Ticks or clears a check item of the frame's menus (cmd::... of core/commandnames.h).
+    virtual void SetItemChecked(const char* item, bool checked) = 0;
 };
 
 // The frame of this run; null before it exists and after it is gone.

@@ -5,6 +5,7 @@
 #include "core/engine/textcodec.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/waitcursor.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/engine/editrules.h"
@@ -20,14 +21,6 @@
 
 namespace tf {
 namespace {
-
-// Hourglass for the life of an operation.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Hidden selection for the life of an operation.
 struct HiddenSelection {

@@ -5,8 +5,8 @@
 #include "editor/formatpage.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 
 #include <QBoxLayout>
 #include <QLabel>

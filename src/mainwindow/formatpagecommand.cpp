@@ -1,5 +1,6 @@
 #include "mainwindow/formatpagecommand.h"
 
+#include "mainwindow/registration.h"
 #include "core/frame.h"
 #include "core/tagforgeapp.h"
 #include "editor/coloring.h"
@@ -9,8 +10,8 @@
 #include "editor/insertion.h"
 #include "editor/longlineoffer.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "mainwindow/frmprogress.h"
 
 #include <QApplication>
@@ -73,10 +74,10 @@ bool FormatActivePage() {
     return done;
 }
 
-namespace {
-CommandRegistrar regFormatPage(cmd::mnuFormatPageItem, [] {
-    Guard("MDITagforge.mnuFormatPageItem_Click", [] { FormatActivePage(); });
-});
-} // namespace
+void RegisterFormatPageCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFormatPageItem, [] {
+        Guard("MDITagforge.mnuFormatPageItem_Click", [] { FormatActivePage(); });
+    });
+}
 
 } // namespace tf

@@ -1,21 +1,20 @@
 #include "mainwindow/mditagforge.h"
 
-#include "tagmanager/tagmanagerpane.h"
-
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/errorreport.h"
 #include "core/engine/failure.h"
 #include "core/msgbox.h"
 #include "core/startup.h"
+#include "core/tagmanagerpane.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/commandrules.h"
 #include "mainwindow/filemanagerpane.h"
 #include "mainwindow/frmwallpaper.h"
@@ -123,10 +122,13 @@ MDITagforge::MDITagforge(QWidget* parent) : QMainWindow(parent) {
     SetHelpViewer([](const QString& file) { ShowHelpFile(file); });
     qApp->installEventFilter(this);
     resize(1000, 700);
-    // Modules loaded after the frame register their commands late: look again once
-    // the event loop runs.
+    // A file opened into a document window: the frame's one reaction, however it was
+    // opened.
+    connect(Documents(), &DocumentTable::FileOpened, this,
+            [this](frmTemplate* w, const QString& path) { fileOpened(w, path); });
+    // The areas registered their commands before the frame was built (WireProgram).
+    CheckRegisteredCommands(RegisteredCommands());
     RefreshAvailability();
-    QTimer::singleShot(0, this, [this] { RefreshAvailability(); });
     // The desktop's display or work area changed.
     auto watchScreen = [this](QScreen* screen) {
         connect(screen, &QScreen::availableGeometryChanged, this,
@@ -177,8 +179,18 @@ void MDITagforge::showEvent(QShowEvent* e) {
     refreshCaption();
 }
 
+void MDITagforge::fileOpened(frmTemplate* w, const QString& path) {
+    LayOutLeftPane();
+    if (QMdiSubWindow* sub = w->SubWindow()) sub->showMaximized();
+    if (!InTempFolder(path)) AddRecentFile(path);
+}
+
 void MDITagforge::AddRecentFile(const QString& path) {
     tf::AddRecentFile(path);
+}
+
+void MDITagforge::SetItemChecked(const char* item, bool checked) {
+    if (QAction* a = action(item)) a->setChecked(checked);
 }
 
 QRect MDITagforge::ToolbarButtonRect(const char* toolbarName, const char* key) const {
@@ -435,11 +447,13 @@ void MDITagforge::ShowButtonHint(QAction* b) {
 // ---------------------------------------------------------------- left pane, status bar
 
 QWidget* MDITagforge::createTagsTab() {
-    return CreateTagManagerPane(nullptr);
+    return NewTagManagerPane(nullptr);
 }
 
 QWidget* MDITagforge::createFilesTab() {
     m_fileManager = new FileManagerPane;
+    connect(m_fileManager, &FileManagerPane::OpeningWithoutDocument, this,
+            [this] { m_rules->ShowDocumentMenus(); });
     return m_fileManager;
 }
 

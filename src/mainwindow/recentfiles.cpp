@@ -1,8 +1,9 @@
 #include "mainwindow/recentfiles.h"
 
+#include "core/commandnames.h"
+#include "core/engine/generic.h"
 #include "core/engine/settingsstore.h"
 #include "editor/documents.h"
-#include "mainwindow/commandnames.h"
 #include "mainwindow/mditagforge.h"
 
 #include <QAction>
@@ -10,7 +11,7 @@
 namespace tf {
 namespace {
 QString recentCaption(int n, const QString& path) {
-    return "&" + QString::number(n) + ".  " + DocFileNameOf(path);
+    return "&" + QString::number(n) + ".  " + FileNameOf(path);
 }
 } // namespace
 

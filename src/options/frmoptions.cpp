@@ -1,9 +1,14 @@
 #include "options/frmoptions.h"
+#include "options/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/engine/filecategories.h"
+#include "core/engine/linkhistory.h"
 #include "core/engine/registry.h"
 #include "core/engine/session.h"
 #include "core/engine/settingsstore.h"
@@ -16,11 +21,8 @@
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "options/engine/extensionrules.h"
-#include "tools/engine/linkhistory.h"
-#include "tools/engine/pagecheck.h"
+#include "core/engine/pagecheck.h"
 #include "tools/toolwindow.h"
 
 #include <QCheckBox>
@@ -103,7 +105,7 @@ template <class Show> bool runCommonDialog(Show show) {
 }
 
 void focusActiveEditor() {
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
 
 // The margin's up/down control: 0..6 quarter inches, up increases; the label beside it
@@ -889,7 +891,7 @@ void frmOptions::EditLinks() {
             return;
         }
     }
-    LoadIntoEditor(path);
+    OpenDocument(path);
 }
 
 // ---------------------------------------------------------------- folders and files
@@ -945,10 +947,10 @@ frmOptions* ShowOptions() {
     return ToolWindow<frmOptions>::ShowModeless([] { return new frmOptions(DialogParent()); });
 }
 
-namespace {
-CommandRegistrar regOptions(cmd::mnuOptionsItem, [] {
-    RunGuarded("MDITagforge.mnuOptionsItem_Click", [] { ShowOptions(); });
-});
-} // namespace
+void RegisterOptionsCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuOptionsItem, [] {
+        RunGuarded("MDITagforge.mnuOptionsItem_Click", [] { ShowOptions(); });
+    });
+}
 
 } // namespace tf

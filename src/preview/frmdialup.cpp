@@ -12,14 +12,6 @@
 #include <QVBoxLayout>
 
 namespace tf {
-namespace {
-int g_timeLimit = DefaultConnectTimeoutMs;
-}
-
-void frmDialup::SetTimeLimit(int ms) {
-    g_timeLimit = ms > 0 ? ms : DefaultConnectTimeoutMs;
-}
-
 frmDialup::frmDialup(QWidget* parent) : QDialog(parent) {
     setObjectName("frmDialup");
     setWindowTitle("Internet Connection");
@@ -53,7 +45,7 @@ void frmDialup::Okay() {
     hide();
     QCoreApplication::processEvents();
     const QString name = cboDialup->currentText();
-    if (!name.isEmpty()) ConnectNetwork(name, parentWidget(), g_timeLimit);
+    if (!name.isEmpty()) ConnectNetwork(name, parentWidget(), DefaultConnectTimeoutMs);
     accept();
 }
 

@@ -20,9 +20,6 @@ class frmDialup : public QDialog {
     QPushButton* btnOkay = nullptr;
     QPushButton* btnCancel = nullptr;
 
-    // How long starting a connection may take (tests shorten it).
-    static void SetTimeLimit(int ms);
-
   private:
     void Okay();
 };

@@ -1,5 +1,9 @@
 #include "sitetools/frmframes.h"
+#include "sitetools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
@@ -11,8 +15,6 @@
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/framesbuilder.h"
 #include "tools/ontop.h"
@@ -145,12 +147,6 @@ class NoFramesBox : public QPlainTextEdit {
         textCursor().insertText(source->text().left(fits));
     }
 };
-
-CommandRegistrar regFrames(cmd::mnuFramesItem, [] {
-    guarded("MDITagforge.mnuFramesItem_Click", [] {
-        ToolWindow<frmFrames>::ShowModeless([] { return new frmFrames(DialogParent()); });
-    });
-});
 
 } // namespace
 
@@ -704,7 +700,7 @@ void frmFrames::Okay() {
 
 void frmFrames::Cancel() {
     hide();
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
     close();
 }
 
@@ -728,6 +724,14 @@ void frmFrames::Browse(int k) {
     if (chosen && !cd.FileName.isEmpty()) box->setText(FileNameOf(cd.FileName));
     activateWindow();
     box->setFocus();
+}
+
+void RegisterFramesToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFramesItem, [] {
+        guarded("MDITagforge.mnuFramesItem_Click", [] {
+            ToolWindow<frmFrames>::ShowModeless([] { return new frmFrames(DialogParent()); });
+        });
+    });
 }
 
 } // namespace tf

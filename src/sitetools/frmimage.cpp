@@ -1,19 +1,21 @@
 #include "sitetools/frmimage.h"
+#include "sitetools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/generic.h"
 #include "core/engine/helptopics.h"
 #include "core/engine/registry.h"
 #include "core/fileerror.h"
+#include "core/filetools.h"
 #include "core/frame.h"
 #include "core/helptopic.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/filetools.h"
 #include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/imagetool.h"
 #include "tools/digitbox.h"
@@ -42,11 +44,6 @@
 
 namespace tf {
 namespace {
-
-CommandRegistrar regImage(cmd::mnuImageItem, [] { ShowImageTool(); });
-// A picture opened from the file manager arrives with its details worked out.
-FileToolRegistrar regImageFromFiles(ImageToolHook{
-    [](const QString& path) { ShowImageTool(path); }});
 
 const char* const HintPointer = "tfHintPointer";
 const char* const HintFocus = "tfHintFocus";
@@ -548,7 +545,7 @@ void frmImage::okay() {
 void frmImage::reject() {
     // Cancel, Esc and the close box: nothing is written; the editor gets the focus.
     hide();
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
     QDialog::reject();
 }
 
@@ -558,6 +555,12 @@ void ShowImageTool(const QString& path) {
         if (!path.isEmpty()) w->DoImgCalcs(path);
         return w;
     });
+}
+
+void RegisterImageToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuImageItem, [] { ShowImageTool(); });
+    // A picture opened from the file manager arrives with its details worked out.
+    SetImageToolHook(ImageToolHook{[](const QString& path) { ShowImageTool(path); }});
 }
 
 } // namespace tf

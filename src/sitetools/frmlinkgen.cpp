@@ -1,5 +1,8 @@
 #include "sitetools/frmlinkgen.h"
+#include "sitetools/registration.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/filepatterns.h"
 #include "core/engine/programfiles.h"
@@ -11,8 +14,6 @@
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/toolwindow.h"
 
 #include <QCheckBox>
@@ -34,8 +35,6 @@
 
 namespace tf {
 namespace {
-
-CommandRegistrar regLinkGen(cmd::mnuLinkGeneratorItem, [] { ShowLinkGenerator(); });
 
 QLabel* text(const QString& s) {
     auto* l = new QLabel(s);
@@ -505,6 +504,10 @@ void frmLinkGen::reject() {
 
 void ShowLinkGenerator() {
     ToolWindow<frmLinkGen>::RunModal([] { return new frmLinkGen(DialogParent()); });
+}
+
+void RegisterLinkGeneratorCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuLinkGeneratorItem, [] { ShowLinkGenerator(); });
 }
 
 } // namespace tf

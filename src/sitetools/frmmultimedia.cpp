@@ -1,19 +1,21 @@
 #include "sitetools/frmmultimedia.h"
+#include "sitetools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
 #include "core/fileerror.h"
+#include "core/filetools.h"
 #include "core/frame.h"
 #include "core/helptopic.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/filetools.h"
 #include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/scriptindex.h"
 #include "sitetools/engine/scriptrules.h"
@@ -508,7 +510,7 @@ bool frmMultimedia::insertScript() {
 }
 
 void frmMultimedia::focusDocument() {
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
 
 void frmMultimedia::reject() {
@@ -637,23 +639,23 @@ bool OpenMultimediaForFile(const QString& path) {
     return true;
 }
 
-namespace {
-CommandRegistrar registerMultimedia(cmd::mnuMultimediaItem, [] { ShowMultimediaTool(); });
-
-// The file manager's steps for a sound or a video: each finds the open tool (showing
-// it without blocking when there is none).
-FileToolRegistrar registerFileManagerSteps(MultimediaToolHooks{
-    [] { openTool(Qt::NonModal); },
-    [](int page) {
-        if (frmMultimedia* tool = openTool(Qt::NonModal))
-            tool->SSTabMultimedia->setCurrentIndex(page);
-    },
-    [](const QString& name) {
-        if (frmMultimedia* tool = openTool(Qt::NonModal)) tool->txtSound->setText(name);
-    },
-    [](const QString& name) {
-        if (frmMultimedia* tool = openTool(Qt::NonModal)) tool->txtVideo->setText(name);
-    }});
-} // namespace
+void RegisterMultimediaToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuMultimediaItem, [] { ShowMultimediaTool(); });
+    // The file manager's steps for a sound or a video: each finds the open tool (showing
+    // it without blocking when there is none).
+    SetMultimediaToolHooks(MultimediaToolHooks{[] { openTool(Qt::NonModal); },
+                                               [](int page) {
+                                                   if (frmMultimedia* tool = openTool(Qt::NonModal))
+                                                       tool->SSTabMultimedia->setCurrentIndex(page);
+                                               },
+                                               [](const QString& name) {
+                                                   if (frmMultimedia* tool = openTool(Qt::NonModal))
+                                                       tool->txtSound->setText(name);
+                                               },
+                                               [](const QString& name) {
+                                                   if (frmMultimedia* tool = openTool(Qt::NonModal))
+                                                       tool->txtVideo->setText(name);
+                                               }});
+}
 
 } // namespace tf

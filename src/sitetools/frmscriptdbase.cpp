@@ -1,5 +1,6 @@
 #include "sitetools/frmscriptdbase.h"
 
+#include "core/activeeditor.h"
 #include "core/engine/appglobals.h"
 #include "core/fileerror.h"
 #include "core/frame.h"
@@ -527,7 +528,7 @@ void frmScriptDbase::reject() {
     m_flags = {};
     m_index.close();
     QDialog::reject();
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "startup/frmtemplates.h"
+#include "startup/registration.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/filepatterns.h"
 #include "core/engine/helptopics.h"
@@ -8,8 +11,6 @@
 #include "core/fxcode.h"
 #include "core/helptopic.h"
 #include "editor/documents.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/toolwindow.h"
 
 #include <QDir>
@@ -156,7 +157,7 @@ void frmTemplates::OpenSelected() {
     QDir::setCurrent(ProgramFolder);
     const QString path = SamplesFolder + QDir::separator() + item->data(Qt::UserRole).toString();
     LastFilePath = path;
-    LoadIntoEditor(path);
+    OpenDocument(path);
     accept();
 }
 
@@ -172,10 +173,10 @@ void frmTemplates::showEvent(QShowEvent* e) {
     QTimer::singleShot(0, ListViewTemplate, [this] { ListViewTemplate->setFocus(); });
 }
 
-namespace {
-CommandRegistrar regTemplates(cmd::mnuTemplatesItem, [] {
-    ToolWindow<frmTemplates>::RunModal([] { return new frmTemplates(DialogParent()); });
-});
-} // namespace
+void RegisterTemplatesCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuTemplatesItem, [] {
+        ToolWindow<frmTemplates>::RunModal([] { return new frmTemplates(DialogParent()); });
+    });
+}
 
 } // namespace tf

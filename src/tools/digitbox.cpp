@@ -63,11 +63,6 @@ void DigitBox::SetRange(int minimum, int maximum) {
     update();
 }
 
-void DigitBox::SetMaxDigits(int maxDigits) {
-    m_maxDigits = std::max(0, maxDigits);
-    updateGeometry();
-}
-
 int DigitBox::clampToRange(int value) const {
     return std::clamp(value, m_minimum, m_maximum);
 }

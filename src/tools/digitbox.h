@@ -44,7 +44,6 @@ class DigitBox : public QAbstractSpinBox {
     void SetRange(int minimum, int maximum);
     int Minimum() const { return m_minimum; }
     int Maximum() const { return m_maximum; }
-    void SetMaxDigits(int maxDigits);
     int MaxDigits() const { return m_maxDigits; }
 
     // The box itself (hints, focus, selection).

@@ -4,9 +4,9 @@
 
 #include "core/engine/registry.h"
 #include "core/msgbox.h"
+#include "core/webview.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
-#include "preview/webview.h"
 #include "tools/digitbox.h"
 #include "tools/namebox.h"
 #include "tools/tooldialog.h"

@@ -1,5 +1,9 @@
 #include "tools/frmfont.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/helptopics.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
@@ -9,8 +13,6 @@
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/digitbox.h"
 #include "tools/engine/fontbuilder.h"
 #include "tools/namebox.h"
@@ -292,11 +294,11 @@ void frmFont::reject() {
     QDialog::reject();
 }
 
-namespace {
-CommandRegistrar regFont(cmd::mnuFontItem, [] {
-    QApplication::setOverrideCursor(Qt::WaitCursor); // the showing restores it
-    frmFont::Run();
-});
-} // namespace
+void RegisterFontToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFontItem, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor); // the showing restores it
+        frmFont::Run();
+    });
+}
 
 } // namespace tf

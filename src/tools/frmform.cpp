@@ -1,5 +1,9 @@
 #include "tools/frmform.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/programfiles.h"
 #include "core/engine/registry.h"
@@ -7,12 +11,11 @@
 #include "core/frame.h"
 #include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/waitcursor.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "preview/webview.h"
 #include "tools/digitbox.h"
 #include "tools/toolwindow.h"
 
@@ -43,14 +46,6 @@
 
 namespace tf {
 namespace {
-
-// Hourglass for the life of an operation.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 const QColor MissingColor(192, 0, 0);
 
@@ -338,7 +333,7 @@ void frmForm::pageChanged(int index) {
 }
 
 void frmForm::showPreview() {
-    BusyPointer busy;
+    WaitCursor busy;
     fraPreview->setTitle(txtFormName->text().trimmed());
     const QString html = AssembleForm();
     const QString path = PreviewPath();
@@ -415,7 +410,7 @@ void frmForm::Okay() {
 
 void frmForm::Cancel() {
     QDialog::reject(); // unloads the dialog
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
 
 void frmForm::reject() {
@@ -535,12 +530,12 @@ void frmForm::setDefaultButton(QPushButton* b) {
 // --- The command --------------------------------------------------------------
 
 frmForm* ShowFormTool() {
-    BusyPointer busy; // until the window shows
+    WaitCursor busy; // until the window shows
     return ToolWindow<frmForm>::ShowModeless([] { return new frmForm(DialogParent()); });
 }
 
-namespace {
-CommandRegistrar regForm(cmd::mnuFormItem, [] { ShowFormTool(); });
-} // namespace
+void RegisterFormToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFormItem, [] { ShowFormTool(); });
+}
 
 } // namespace tf

@@ -1,6 +1,11 @@
 #include "tools/frmlinks.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/generic.h"
+#include "core/engine/linkhistory.h"
 #include "core/engine/registry.h"
 #include "core/fileerror.h"
 #include "core/frame.h"
@@ -11,11 +16,8 @@
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/toolbaricons.h"
 #include "tools/engine/linkbuilder.h"
-#include "tools/engine/linkhistory.h"
 #include "tools/toolwindow.h"
 #include "tools/typingrules.h"
 
@@ -44,11 +46,6 @@ const QString TargetHint = "Window the linked document should appear in.";
 template <class F> void guarded(const char* source, F&& f) {
     Guard(source, f);
 }
-
-CommandRegistrar regLink(cmd::mnuLinkItem, [] {
-    guarded("MDITagforge.mnuLinkItem_Click",
-            [] { ToolWindow<frmLinks>::RunModal([] { return new frmLinks(DialogParent()); }); });
-});
 
 } // namespace
 
@@ -231,7 +228,7 @@ void frmLinks::Okay() {
 
 void frmLinks::Cancel() {
     hide();
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
     QDialog::reject();
 }
 
@@ -272,6 +269,14 @@ bool frmLinks::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void RegisterLinkToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuLinkItem, [] {
+        guarded("MDITagforge.mnuLinkItem_Click", [] {
+            ToolWindow<frmLinks>::RunModal([] { return new frmLinks(DialogParent()); });
+        });
+    });
 }
 
 } // namespace tf

@@ -1,11 +1,13 @@
 #include "tools/frmlist.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
 #include "core/helptopic.h"
 #include "editor/insertion.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/engine/listbuilder.h"
 #include "tools/tooldialog.h"
 #include "tools/toolwindow.h"
@@ -163,11 +165,11 @@ void frmList::reject() {
     QDialog::reject();
 }
 
-namespace {
-CommandRegistrar regList(cmd::mnuListItem, [] {
-    QApplication::setOverrideCursor(Qt::WaitCursor); // the showing restores it
-    ToolWindow<frmList>::RunModal([] { return new frmList(DialogParent()); });
-});
-} // namespace
+void RegisterListToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuListItem, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor); // the showing restores it
+        ToolWindow<frmList>::RunModal([] { return new frmList(DialogParent()); });
+    });
+}
 
 } // namespace tf

@@ -1,5 +1,9 @@
 #include "tools/frmtable.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
@@ -7,8 +11,6 @@
 #include "core/msgbox.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/digitbox.h"
 #include "tools/namebox.h"
 #include "tools/ontop.h"
@@ -461,10 +463,10 @@ void ShowTableTool(bool onTop) {
     if (t && onTop) t->chkOnTop->setChecked(true);
 }
 
-namespace {
-CommandRegistrar regTable(cmd::mnuTableItem, [] { ShowTableTool(false); });
-// From the editor's pop-up menu the tool comes up on top.
-CommandRegistrar regTableOnTop(cmd::submnuTableItem, [] { ShowTableTool(true); });
-} // namespace
+void RegisterTableToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuTableItem, [] { ShowTableTool(false); });
+    // From the editor's pop-up menu the tool comes up on top.
+    commands.Register(cmd::submnuTableItem, [] { ShowTableTool(true); });
+}
 
 } // namespace tf

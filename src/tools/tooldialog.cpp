@@ -151,8 +151,4 @@ QToolButton* MakeHelpButton(QWidget* dialog, int topic) {
     return b;
 }
 
-void FocusActiveEditor() {
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
-}
-
 } // namespace tf

@@ -38,7 +38,4 @@ bool HasMissingMark(const QWidget* w);
 // The picture Help button (tooltip "Help") opening the topic, also on F1.
 QToolButton* MakeHelpButton(QWidget* dialog, int topic);
 
-// Gives the focus back to the active document's editor, when a document is open.
-void FocusActiveEditor();
-
 } // namespace tf

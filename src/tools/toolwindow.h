@@ -1,10 +1,10 @@
 // One window per tool: while a tool's window is open, its command raises that window
 // instead of opening a second one.
 //
-//     CommandRegistrar regTable("mnuTableItem", [] {
+//     commands.Register(cmd::mnuTableItem, [] {
 //         ToolWindow<frmTable>::ShowModeless([] { return new frmTable(DialogParent()); });
 //     });
-//     CommandRegistrar regLinks("mnuLinkItem", [] {
+//     commands.Register(cmd::mnuLinkItem, [] {
 //         ToolWindow<frmLinks>::RunModal([] { return new frmLinks(DialogParent()); });
 //     });
 //

@@ -3,7 +3,7 @@
 #include "core/engine/settingsstore.h"
 #include "editor/tagmatching.h"
 #include "editorfixture.h"
-#include "mainwindow/commandnames.h"
+#include "core/commandnames.h"
 
 #include <QAction>
 

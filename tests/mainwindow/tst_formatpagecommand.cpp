@@ -8,7 +8,7 @@
 #include "editor/coloring.h"
 #include "editor/engine/pageformat.h"
 #include "editor/longlineoffer.h"
-#include "mainwindow/commandnames.h"
+#include "core/commandnames.h"
 #include "mainwindow/formatpagecommand.h"
 
 #include <QAction>

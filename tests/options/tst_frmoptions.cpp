@@ -3,16 +3,16 @@
 // keys and their note; the extension lists (their messages, written at once, put back
 // by Cancel with Load's repair kept); the link history buttons; the document's
 // unmodified state; the first start.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
+#include "core/engine/linkhistory.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "options/frmfontchoice.h"
 #include "options/frmoptions.h"
-#include "tools/engine/linkhistory.h"
 #include "tools/toolwindow.h"
 
 #include <QCheckBox>

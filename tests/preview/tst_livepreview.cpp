@@ -4,11 +4,11 @@
 // scroll position stays, and closing the document, unticking or another View stop it.
 #include "core/engine/settingsstore.h"
 #include "editor/docfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "preview/frmbrowser.h"
 #include "preview/livepreview.h"
-#include "preview/webview.h"
+#include "core/webview.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // The Multimedia tool on a real document: sound and video tags, the tabs and their
 // shared size frame, checks of the source, scripts from the database, one window.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "core/filetools.h"
 #include "core/frame.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/filetools.h"
 #include "sitetools/frmmultimedia.h"
 #include "sitetools/frmscriptdbase.h"
 #include "tools/digitbox.h"

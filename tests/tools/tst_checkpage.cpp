@@ -7,8 +7,8 @@
 #include "core/frame.h"
 #include "editor/documents.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "tools/checkpage.h"
 #include "tools/problemspane.h"
 

@@ -1,14 +1,14 @@
 // The form tool on real widgets: a form built page by page with keys and clicks, the
 // checks and their messages, the protected action prefix, the preview page in the
 // browser view, Okay inserting into the document, the preview file gone afterwards.
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
-#include "preview/webview.h"
 #include "support/testenv.h"
 #include "tools/digitbox.h"
 #include "tools/frmform.h"

@@ -1,9 +1,9 @@
 // The list and font tools on real widgets: their controls and rules, the missing-data
 // checks, and Okay inserting into the document with the caret where it belongs.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/settingsstore.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/digitbox.h"
 #include "tools/frmfont.h"
 #include "tools/frmlist.h"

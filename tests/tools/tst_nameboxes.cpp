@@ -3,7 +3,7 @@
 // the list's spelling), and the font lists show plain family names.
 #include "core/engine/settingsstore.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandregistry.h"
+#include "core/commandregistry.h"
 #include "tools/digitbox.h"
 #include "tools/frmfont.h"
 #include "tools/frmform.h"

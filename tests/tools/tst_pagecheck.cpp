@@ -6,7 +6,7 @@
 #include "sitetools/engine/framesbuilder.h"
 #include "support/engine/engineenv.h"
 #include "tools/engine/formbuilder.h"
-#include "tools/engine/pagecheck.h"
+#include "core/engine/pagecheck.h"
 #include "tools/engine/pagecheckrunner.h"
 #include "tools/engine/tablebuilder.h"
 

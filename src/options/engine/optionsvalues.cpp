@@ -3,7 +3,7 @@
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
 #include "core/engine/settingsstore.h"
-#include "tools/engine/pagecheck.h"
+#include "core/engine/pagecheck.h"
 
 #include <QtMath>
 

@@ -1,4 +1,4 @@
-#include "tools/engine/linkhistory.h"
+#include "core/engine/linkhistory.h"
 
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"

@@ -1,6 +1,6 @@
 // How the file manager hands a picture, a sound or a video to the tool that takes it.
-// The image and multimedia tools register these steps when their module loads; the
-// file manager calls them in its order (for a video: show the tool, choose its video
+// The image and multimedia tools register these steps at start (their area's Register
+// function); the file manager calls them in its order (for a video: show the tool, choose its video
 // page, which empties its source boxes, then put the name in). While a tool has not
 // registered its steps, the file manager opens the file with the desktop's own program
 // for it (and says so when there is none).
@@ -33,13 +33,5 @@ void SetImageToolHook(ImageToolHook hook);
 const ImageToolHook& ImageTool();
 void SetMultimediaToolHooks(MultimediaToolHooks hooks);
 const MultimediaToolHooks& MultimediaTool();
-
-// Registers at library load, as CommandRegistrar does.
-struct FileToolRegistrar {
-    explicit FileToolRegistrar(ImageToolHook hook) { SetImageToolHook(std::move(hook)); }
-    explicit FileToolRegistrar(MultimediaToolHooks hooks) {
-        SetMultimediaToolHooks(std::move(hooks));
-    }
-};
 
 } // namespace tf

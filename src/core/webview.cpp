@@ -1,4 +1,4 @@
-#include "preview/webview.h"
+#include "core/webview.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

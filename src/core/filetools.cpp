@@ -1,4 +1,4 @@
-#include "mainwindow/filetools.h"
+#include "core/filetools.h"
 
 namespace tf {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/engine/pagecheck.h"
+#include "core/engine/pagecheck.h"
 
 #include "core/engine/registry.h"
 
