@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     MDITagforge main;
     main.resize(1280, 900);
     main.show();
-    frmTemplate* w = LoadIntoEditor(path);
+    frmTemplate* w = OpenDocument(path);
     if (!w) return 3;
     TxtFile* ed = w->txtFile;
     ed->SetSelStart(ed->TextLength() / 2);

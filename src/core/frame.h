@@ -6,7 +6,7 @@
 // Only mainwindow/, startup/ and main.cpp know the frame's own class; everything else
 // (editor, core, Tag Manager, tool dialogs) talks to it through this interface:
 //     auto* dlg = new frmTable(DialogParent());     // parent of a dialog
-//     ShowHint("Insert a table.");                  // status-bar hint (editor/insertion.h)
+//     ShowHint("Insert a table.");                  // status-bar hint
 //     if (FrameInterface* f = Frame()) f->SetPanelText(4, "Line: 3");
 // Menus and toolbar buttons are never switched from outside: the frame's enabling rules
 // follow the documents' signals (mainwindow/commandrules.h).
@@ -51,5 +51,8 @@ void SetFrame(FrameInterface* frame);
 
 // The parent for a dialog: the frame's window, or null without a frame.
 QWidget* DialogParent();
+
+// Shows text in the hint panel of the status bar (nothing without a frame).
+void ShowHint(const QString& text);
 
 } // namespace tf

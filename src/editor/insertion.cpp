@@ -75,10 +75,6 @@ void PasteIntoDocument() {
     }
 }
 
-void ShowHint(const QString& text) {
-    if (FrameInterface* f = Frame()) f->SetPanelText(1, text);
-}
-
 int ShowMissingData(const QString& message, const QString& fieldName) {
     return MsgBox(MissingDataText(message, fieldName), Msg::OKOnly | Msg::Information,
                   "Missing Data");

@@ -26,6 +26,7 @@ class frmWallpaper;
 class FileManagerPane;
 class frmTemplate;
 class CommandRules;
+class KeyStateWatcher;
 struct ActionDef;
 
 class MDITagforge : public QMainWindow, public FrameInterface {
@@ -131,6 +132,8 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     // the frame was hidden).
     void refreshCaption();
     void fileOpened(frmTemplate* w, const QString& path);
+    // The key panels of the status bar and the decorator of each document's editor.
+    void watchKeys();
 
     QMdiArea* m_mdi = nullptr;
     frmWallpaper* m_wallpaper = nullptr;
@@ -144,6 +147,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     QHash<QString, QToolBar*> m_toolbars;
     QList<QAction*> m_windowList;
     CommandRules* m_rules = nullptr;
+    KeyStateWatcher* m_keys = nullptr;
     bool m_unloading = false;
     bool m_caps = false;
     bool m_paneSized = false;

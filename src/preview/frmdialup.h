@@ -2,7 +2,7 @@
 // no connection active; starts one of the system's network connections.
 #pragma once
 
-#include <QDialog>
+#include "core/tooldialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -10,15 +10,13 @@ class QPushButton;
 
 namespace tf {
 
-class frmDialup : public QDialog {
+class frmDialup : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmDialup(QWidget* parent = nullptr);
 
     QGroupBox* fraDialup = nullptr;
     QComboBox* cboDialup = nullptr;
-    QPushButton* btnOkay = nullptr;
-    QPushButton* btnCancel = nullptr;
 
   private:
     void Okay();

@@ -10,11 +10,12 @@
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/toolwindow.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "tools/toolwindow.h"
+#include "core/toolwindow.h"
 
 #include <QCheckBox>
 #include <QDir>

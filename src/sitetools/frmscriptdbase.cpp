@@ -5,12 +5,12 @@
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/programchange.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "tools/programchange.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QDir>
 #include <QEvent>

@@ -9,10 +9,11 @@
 #include "core/fxcode.h"
 #include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/toolbaricons.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
-#include "mainwindow/toolbaricons.h"
+#include "core/toolbaricons.h"
 #include "startup/engine/about.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QFrame>

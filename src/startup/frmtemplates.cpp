@@ -9,9 +9,9 @@
 #include "core/engine/registry.h"
 #include "core/frame.h"
 #include "core/fxcode.h"
-#include "core/helptopic.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
-#include "tools/toolwindow.h"
+#include "core/toolwindow.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -58,7 +58,7 @@ QIcon HammerIcon() {
     return QIcon(pm);
 }
 
-frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
+frmTemplates::frmTemplates(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmTemplates");
     setWindowTitle("Samples/Templates");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -77,17 +77,11 @@ frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
     ListViewTemplate->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewTemplate->setFixedSize(394, 205);
 
-    btnOkay = new QPushButton("&Open", this);
-    btnOkay->setObjectName("btnOkay");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnHelp->setToolTip("Help");
-    btnHelp->hide();
+    ButtonRow look;
+    look.okay = "&Open";
+    look.help = HelpLook::Hidden;
+    look.orientation = Qt::Vertical;
+    QBoxLayout* right = MakeButtonRow(TemplatesTopic, look);
 
     lblCustomize = new QLabel(this);
     lblCustomize->setObjectName("lblCustomize");
@@ -99,11 +93,6 @@ frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
     lblCustomize->setPalette(pal);
     lblCustomize->setText(GalleryCustomizeText(SamplesFolder));
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(btnOkay);
-    right->addWidget(btnCancel);
-    right->addWidget(btnHelp);
-    right->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(ListViewTemplate);
     top->addLayout(right);
@@ -120,9 +109,6 @@ frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
     });
     connect(btnOkay, &QPushButton::clicked, this,
             [this] { RunGuarded("frmTemplates.btnOkay_Click", [this] { OpenSelected(); }); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    BindHelp(this, btnHelp, TemplatesTopic);
     fillList();
     setMinimumSize(479, 294);
     adjustSize();

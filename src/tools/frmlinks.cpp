@@ -10,16 +10,17 @@
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/fxcode.h"
-#include "core/helptopic.h"
 #include "core/msgbox.h"
 #include "core/tagforgeapp.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/toolbaricons.h"
+#include "core/toolbaricons.h"
 #include "tools/engine/linkbuilder.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +50,7 @@ template <class F> void guarded(const char* source, F&& f) {
 
 } // namespace
 
-frmLinks::frmLinks(QWidget* parent) : QDialog(parent) {
+frmLinks::frmLinks(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmLinks");
     setWindowTitle("Link Tool");
     setMouseTracking(true);
@@ -102,29 +103,13 @@ frmLinks::frmLinks(QWidget* parent) : QDialog(parent) {
     g->addWidget(cboTarget, 2, 1);
     g->setColumnStretch(1, 1);
 
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
+    ButtonRow look;
+    look.help = HelpLook::PictureButton;
+    look.orientation = Qt::Vertical;
+    QBoxLayout* buttons = MakeButtonRow(300, look);
     btnOkay->setToolTip("insert link code");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setToolTip("Help");
-    btnHelp->setIcon(ToolbarIcon("help"));
-    btnHelp->setAutoDefault(false);
-    BindHelp(this, btnHelp, 300);
     connect(btnOkay, &QPushButton::clicked, this,
             [this] { guarded("frmLinks.btnOkay_Click", [&] { Okay(); }); });
-    connect(btnCancel, &QPushButton::clicked, this,
-            [this] { guarded("frmLinks.btnCancel_Click", [&] { Cancel(); }); });
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(btnOkay);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    buttons->addStretch();
     auto* main = new QHBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
     main->addWidget(fraLink, 1);
@@ -227,9 +212,7 @@ void frmLinks::Okay() {
 }
 
 void frmLinks::Cancel() {
-    hide();
-    FocusActiveEditor();
-    QDialog::reject();
+    ToolDialog::reject();
 }
 
 void frmLinks::reject() {

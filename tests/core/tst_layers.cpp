@@ -54,13 +54,6 @@ int floorOf(const QString& path) {
     return floors.value(path.section('/', 0, 0), -1);
 }
 
-// Headers still included from a floor they do not lie below: the dialog pieces every
-// dialog uses (to move below all dialogs) and the toolbar pictures of the Help button.
-const QStringList KnownUpwardHeadersOfTheDialogKit = {
-    "tools/digitbox.h",   "tools/ontop.h",       "tools/programchange.h",     "tools/tooldialog.h",
-    "tools/toolwindow.h", "tools/typingrules.h", "mainwindow/toolbaricons.h",
-};
-
 QString where(const Include& i) {
     return i.file + ":" + QString::number(i.line) + " includes " + i.header;
 }
@@ -82,7 +75,6 @@ class TstLayers : public QObject {
             QVERIFY2(from >= 0 && to >= 0, qPrintable("a folder with no floor: " + where(i)));
             const bool sameFolder = i.file.section('/', 0, 0) == i.header.section('/', 0, 0);
             if (sameFolder || to < from) continue;
-            if (KnownUpwardHeadersOfTheDialogKit.contains(i.header)) continue;
             wrong << where(i);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
@@ -123,6 +115,16 @@ class TstLayers : public QObject {
                 wrong << where(i);
         }
         QVERIFY(inPart > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // The dialog kit lies in core/: no other area reaches into the tools' windows.
+    void onlyTheToolsSeeTheirWindows() {
+        QStringList wrong;
+        for (const Include& i : projectIncludes())
+            if (i.header.startsWith("tools/") && !i.header.startsWith("tools/engine/") &&
+                !i.file.startsWith("tools/"))
+                wrong << where(i);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 };

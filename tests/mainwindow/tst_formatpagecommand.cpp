@@ -43,7 +43,7 @@ class TstFormatPageCommand : public QObject {
     std::unique_ptr<DocFixture> fx;
 
     Opened open(const QString& name, const QString& text) {
-        frmTemplate* w = LoadIntoEditor(fx->writeFile(name, text.toUtf8()));
+        frmTemplate* w = OpenDocument(fx->writeFile(name, text.toUtf8()));
         if (!w) return {};
         fx->main->activateWindow();
         if (!QTest::qWaitForWindowActive(fx->main.get())) return {};

@@ -61,7 +61,7 @@ class TstLivePreview : public QObject {
     std::unique_ptr<DocFixture> fx;
 
     frmTemplate* savedDocument(const QString& name, const QByteArray& html) {
-        frmTemplate* w = LoadIntoEditor(fx->writeFile(name, html));
+        frmTemplate* w = OpenDocument(fx->writeFile(name, html));
         if (w) w->SetModified(false);
         return w;
     }

@@ -5,13 +5,13 @@
 #include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
 #include "sitetools/frmframes.h"
 #include "support/testenv.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "startup/frmstartup.h"
 #include "startup/session.h"
 #include "startup/startupsequence.h"
-#include "tools/toolwindow.h"
+#include "core/toolwindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -98,9 +98,9 @@ class TstSessions : public QObject {
         const QString a = fx.writeFile("site/a.html", page(400).toUtf8());
         const QString b = fx.writeFile("site/b.html", page(50).toUtf8());
         const QString c = fx.writeFile("site/c.css", "p { color: red }");
-        frmTemplate* wa = LoadIntoEditor(a);
-        frmTemplate* wb = LoadIntoEditor(b);
-        QVERIFY(LoadIntoEditor(c));
+        frmTemplate* wa = OpenDocument(a);
+        frmTemplate* wb = OpenDocument(b);
+        QVERIFY(OpenDocument(c));
         // A typed untitled page is no part of the session (crash recovery keeps those).
         frmTemplate* scratch = NewDocument();
         scratch->txtFile->SetText("<p>scratch</p>");
@@ -156,7 +156,7 @@ class TstSessions : public QObject {
         const QString b = fx.writeFile("b.html", "<p>b</p>");
         const QString c = fx.writeFile("c.html", "<p>c</p>");
         for (const QString& p : {a, b, c})
-            QVERIFY(LoadIntoEditor(p));
+            QVERIFY(OpenDocument(p));
         QVERIFY(fx.main->close());
         QVERIFY(QFile::remove(a));
         QVERIFY(QFile::remove(c));
@@ -173,7 +173,7 @@ class TstSessions : public QObject {
     void optionOffReopensNothing() {
         DocFixture fx;
         startUp(fx);
-        QVERIFY(LoadIntoEditor(fx.writeFile("a.html", "<p>a</p>")));
+        QVERIFY(OpenDocument(fx.writeFile("a.html", "<p>a</p>")));
         // Options, General tab: the box is ticked; untick it and press Okay.
         RunCommand(cmd::mnuOptionsItem);
         frmOptions* dlg = ToolWindow<frmOptions>::Current();
@@ -196,7 +196,7 @@ class TstSessions : public QObject {
     void aRefusedExitRecordsNothing() {
         DocFixture fx;
         startUp(fx);
-        QVERIFY(LoadIntoEditor(fx.writeFile("a.html", "<p>a</p>")));
+        QVERIFY(OpenDocument(fx.writeFile("a.html", "<p>a</p>")));
         frmTemplate* typed = NewDocument();
         typed->txtFile->SetText("<p>keep me</p>");
         fx.env.msgAnswers.push_back(Msg::Cancel);

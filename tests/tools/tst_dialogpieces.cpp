@@ -1,12 +1,12 @@
 // The shared pieces of the tool dialogs on real widgets: typing limits, digit-only
 // boxes, the digit box with its up/down control, program changes, "on top" and one
 // window per tool.
+#include "core/digitbox.h"
+#include "core/ontop.h"
+#include "core/programchange.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "support/testenv.h"
-#include "tools/digitbox.h"
-#include "tools/ontop.h"
-#include "tools/programchange.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 #include "core/commandnames.h"
 #include "core/commandregistry.h"
 #include "core/engine/settingsstore.h"
+#include "core/tooldialog.h"
+#include "core/toolwindow.h"
 #include "editor/editorfixture.h"
-#include "tools/digitbox.h"
+#include "core/digitbox.h"
 #include "tools/frmfont.h"
 #include "tools/frmlist.h"
-#include "tools/tooldialog.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,13 +3,14 @@
 #include "core/commandnames.h"
 #include "core/commandregistry.h"
 #include "core/commondialog.h"
+#include "core/digitbox.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
 #include "editor/editorfixture.h"
-#include "tools/digitbox.h"
+#include "core/digitbox.h"
 #include "tools/frmtable.h"
 #include "tools/tablegrid.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 #include "core/engine/settingsstore.h"
 #include "editor/editorfixture.h"
 #include "core/commandregistry.h"
-#include "tools/digitbox.h"
+#include "core/digitbox.h"
 #include "tools/frmfont.h"
 #include "tools/frmform.h"
 #include "tools/frmtable.h"
-#include "tools/toolwindow.h"
+#include "core/toolwindow.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -72,6 +72,7 @@ OptionsValues ReadOptions() {
     v.defaultTemplate = DefaultTemplateValue();
     v.defaultEmailAddr = DefaultEmailAddrValue();
     v.hexColors = read("HexColors", "1") == QLatin1String("1");
+    v.reopenSession = read("ReopenSession", "1").trimmed() != QLatin1String("0");
 
     v.tagsUpperCase = read("TagsUpperCase", "0") == QLatin1String("1");
     v.uppTagWhileTyping = read("UppTagWhileTyping", "0") == QLatin1String("1");
@@ -106,6 +107,7 @@ void WriteOptions(const OptionsValues& v, bool pendingDisplay) {
     write("TagsUpperCase", flag01(v.tagsUpperCase));
     write("UppTagWhileTyping", flag01(v.uppTagWhileTyping));
     write("HexColors", flag01(v.hexColors));
+    write("ReopenSession", flag01(v.reopenSession));
     write("ClosingParTag", flag01(v.closingParTag));
     write("ColorInsertedTags", flag01(v.colorInsertedTags));
     write("ColorTypedTags", flag01(v.colorTypedTags));

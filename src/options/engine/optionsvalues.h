@@ -30,6 +30,7 @@ struct OptionsValues {
     QString defaultTemplate = "Use default";
     QString defaultEmailAddr;
     bool hexColors = true;
+    bool reopenSession = true; // ReopenSession: the last session's documents at start
     // Tags tab
     bool tagsUpperCase = false;
     bool uppTagWhileTyping = false;

@@ -1,4 +1,4 @@
-#include "tools/typingrules.h"
+#include "core/typingrules.h"
 
 #include "core/engine/generic.h"
 #include "core/msgbox.h"

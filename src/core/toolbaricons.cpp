@@ -1,4 +1,4 @@
-#include "mainwindow/toolbaricons.h"
+#include "core/toolbaricons.h"
 
 #include <QPainter>
 #include <QPainterPath>

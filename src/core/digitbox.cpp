@@ -1,8 +1,8 @@
-#include "tools/digitbox.h"
+#include "core/digitbox.h"
 
 #include "core/engine/generic.h"
 #include "core/msgbox.h"
-#include "tools/typingrules.h"
+#include "core/typingrules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "tools/ontop.h"
+#include "core/ontop.h"
 
 #include <QCheckBox>
 #include <QWidget>

@@ -1,19 +1,19 @@
-#include "tools/tooldialog.h"
+#include "core/tooldialog.h"
 
+#include "core/activeeditor.h"
+#include "core/frame.h"
 #include "core/helptopic.h"
-#include "editor/documents.h"
-#include "editor/insertion.h"
-#include "editor/txtfile.h"
-#include "mainwindow/toolbaricons.h"
+#include "core/toolbaricons.h"
 
-#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVariant>
 
@@ -65,9 +65,6 @@ class BackgroundFilter : public QObject {
     QWidget* m_widget;
 };
 
-// Takes the access key of a label or frame: moves the focus to the first shown and
-// enabled control of the group (the checked one among option buttons) and lets
-// nothing else happen.
 class AccessKeyFocus : public QObject {
   public:
     AccessKeyFocus(QWidget* parent, const QList<QWidget*>& group)
@@ -141,14 +138,89 @@ bool HasMissingMark(const QWidget* w) {
     return w && w->property(MarkProperty).toBool();
 }
 
-QToolButton* MakeHelpButton(QWidget* dialog, int topic) {
+namespace {
+
+QToolButton* makeHelpPicture(QWidget* dialog) {
     auto* b = new QToolButton(dialog);
     b->setObjectName("btnHelp");
     b->setToolTip("Help");
     b->setIcon(ToolbarIcon("help"));
     b->setAutoRaise(false);
+    return b;
+}
+
+} // namespace
+
+QToolButton* MakeHelpButton(QWidget* dialog, int topic) {
+    QToolButton* b = makeHelpPicture(dialog);
     BindHelp(dialog, b, topic);
     return b;
+}
+
+ToolDialog::ToolDialog(QWidget* parent) : QDialog(parent) {}
+
+QBoxLayout* ToolDialog::MakeButtonRow(int topic) {
+    return MakeButtonRow(topic, ButtonRow());
+}
+
+QBoxLayout* ToolDialog::MakeButtonRow(int topic, const ButtonRow& look) {
+    return MakeButtonRow([topic] { return topic; }, look);
+}
+
+QBoxLayout* ToolDialog::MakeButtonRow(std::function<int()> topic, const ButtonRow& look) {
+    btnOkay = new QPushButton(look.okay, this);
+    btnOkay->setObjectName("btnOkay");
+    btnCancel = new QPushButton(look.cancel, this);
+    btnCancel->setObjectName("btnCancel");
+    QPushButton* helpPush = nullptr;
+    switch (look.help) {
+    case HelpLook::Picture:
+        btnHelp = makeHelpPicture(this);
+        break;
+    case HelpLook::PictureButton:
+        helpPush = new QPushButton(this);
+        helpPush->setToolTip("Help");
+        helpPush->setIcon(ToolbarIcon("help"));
+        break;
+    case HelpLook::Text:
+        helpPush = new QPushButton("&Help", this);
+        break;
+    case HelpLook::Hidden:
+    case HelpLook::HiddenUnbound:
+        helpPush = new QPushButton(this);
+        helpPush->setToolTip("Help");
+        break;
+    case HelpLook::None:
+        break;
+    }
+    if (helpPush) {
+        helpPush->setObjectName("btnHelp");
+        btnHelp = helpPush;
+    }
+    if (!look.focusedButtonTakesEnter)
+        for (QPushButton* b : {btnOkay, btnCancel, helpPush})
+            if (b) b->setAutoDefault(false);
+    if (look.okayIsDefault) btnOkay->setDefault(true);
+
+    const bool across = look.orientation == Qt::Horizontal;
+    auto* row = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (across) row->addStretch(1);
+    row->addWidget(btnOkay);
+    row->addWidget(btnCancel);
+    if (btnHelp) row->addWidget(btnHelp);
+    if (!across) row->addStretch(1);
+    if (look.help == HelpLook::Hidden || look.help == HelpLook::HiddenUnbound) btnHelp->hide();
+
+    connect(btnCancel, &QPushButton::clicked, this, &ToolDialog::reject);
+    if (look.help != HelpLook::None && look.help != HelpLook::HiddenUnbound)
+        BindHelp(this, btnHelp, std::move(topic));
+    return row;
+}
+
+void ToolDialog::reject() {
+    hide();
+    FocusActiveEditor();
+    QDialog::reject();
 }
 
 } // namespace tf
