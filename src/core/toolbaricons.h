@@ -1,4 +1,5 @@
-// Pictures of the toolbar buttons, drawn in code so that they scale and need no files.
+// Pictures of the toolbar buttons: SVG files of the program's resources (core/icons/,
+// scaled to any size by Qt's SVG icon engine), and the backdrop's logo.
 #pragma once
 
 #include <QIcon>
@@ -7,7 +8,8 @@
 
 namespace tf {
 
-// The icon of a toolbar button by its id ("new", "open", "bold", "h1"...).
+// The icon of a toolbar button by its id ("new", "open", "bold", "h1"...); none for an
+// unknown id.
 QIcon ToolbarIcon(const QString& id);
 // The backdrop's logo, w x h pixels.
 QPixmap LogoPixmap(int w, int h);
