@@ -98,6 +98,7 @@ class ToolDialog : public QDialog {
     // For dialogs whose topic follows the page shown: asked each time.
     QBoxLayout* MakeButtonRow(std::function<int()> topic, const ButtonRow& look);
 
+  public Q_SLOTS:
     void reject() override;
 };
 
