@@ -57,14 +57,14 @@ QLabel* label(QWidget* parent, const QString& text, QWidget* buddy, bool require
 
 // A page: a grid of label/control rows at the top, the place of the shared frames
 // below it.
-struct Page {
+struct PageGrid {
     QWidget* widget;
     QGridLayout* grid;
     QVBoxLayout* column;
 };
 
-Page newPage() {
-    Page p;
+PageGrid newPage() {
+    PageGrid p;
     p.widget = new QWidget;
     p.column = new QVBoxLayout(p.widget);
     p.grid = new QGridLayout;
@@ -74,7 +74,7 @@ Page newPage() {
 }
 
 // The slot the shared frames move into when the page is chosen.
-void addSharedSlot(Page& p) {
+void addSharedSlot(PageGrid& p) {
     auto* slot = new QVBoxLayout;
     slot->setObjectName("sharedSlot");
     auto* row = new QHBoxLayout;
@@ -133,7 +133,7 @@ FormPropertiesPage::FormPropertiesPage(FormPageHost& host, QObject* parent)
     : FormToolPage(FormPage::FormProperties, host, parent) {}
 
 QWidget* FormPropertiesPage::Build() {
-    Page p = newPage();
+    PageGrid p = newPage();
     QWidget* w = p.widget;
     optFormUrlAction = new QRadioButton("URL", w);
     optFormUrlAction->setObjectName("optFormUrlAction");
@@ -268,7 +268,7 @@ FormTablePage::FormTablePage(FormPageHost& host, QObject* parent)
     : FormToolPage(FormPage::TableProperties, host, parent) {}
 
 QWidget* FormTablePage::Build() {
-    Page p = newPage();
+    PageGrid p = newPage();
     QWidget* w = p.widget;
     auto* note = new QLabel(
         "For better alignment and appearance, this form will be placed inside a table.", w);
@@ -377,7 +377,7 @@ FormPreviewPage::FormPreviewPage(FormPageHost& host, QObject* parent)
     : FormToolPage(FormPage::Preview, host, parent) {}
 
 QWidget* FormPreviewPage::Build() {
-    Page p = newPage();
+    PageGrid p = newPage();
     fraPreview = new QGroupBox("Form", p.widget);
     fraPreview->setObjectName("fraPreview");
     auto* l = new QVBoxLayout(fraPreview);
@@ -399,7 +399,7 @@ class TextBoxPage : public FormElementPage {
         : FormElementPage(FormPage::TextBoxes, host, parent) {}
 
     QWidget* Build() override {
-        Page p = newPage();
+        PageGrid p = newPage();
         QWidget* w = p.widget;
         m_name = lineEdit(w, "txtTextName");
         SetTypingLimit(m_name, 20);
@@ -478,7 +478,7 @@ class TextAreaPage : public FormElementPage {
         : FormElementPage(FormPage::TextAreas, host, parent) {}
 
     QWidget* Build() override {
-        Page p = newPage();
+        PageGrid p = newPage();
         QWidget* w = p.widget;
         m_name = lineEdit(w, "txtTextAreaName");
         m_maxLength = lineEdit(w, "txtTextAreaMaxLen");
@@ -543,7 +543,7 @@ class CheckBoxPage : public FormElementPage {
         : FormElementPage(FormPage::CheckBoxes, host, parent) {}
 
     QWidget* Build() override {
-        Page p = newPage();
+        PageGrid p = newPage();
         QWidget* w = p.widget;
         m_name = lineEdit(w, "txtCheckboxName");
         SetTypingLimit(m_name, 20);
@@ -577,7 +577,7 @@ class NameValuePage : public FormElementPage {
 
     QWidget* Build() override {
         const bool button = Kind() == FormElementKind::Button;
-        Page p = newPage();
+        PageGrid p = newPage();
         QWidget* w = p.widget;
         m_name = lineEdit(w, button ? "txtButtonName" : "txtHiddenName");
         m_value = lineEdit(w, button ? "txtButtonValue" : "txtHiddenValue");
@@ -624,7 +624,7 @@ class FileUploadPage : public FormElementPage {
         : FormElementPage(FormPage::FileUpload, host, parent) {}
 
     QWidget* Build() override {
-        Page p = newPage();
+        PageGrid p = newPage();
         QWidget* w = p.widget;
         m_name = lineEdit(w, "txtFileUpName");
         SetTypingLimit(m_name, 20);
@@ -749,7 +749,7 @@ class ComboBoxPage : public ItemsPage {
                     host, parent) {}
 
     QWidget* Build() override {
-        Page p = newPage();
+        PageGrid p = newPage();
         QWidget* w = p.widget;
         m_name = lineEdit(w, "txtComboName");
         SetTypingLimit(m_name, 20);
@@ -831,7 +831,7 @@ class RadioGroupPage : public ListItemsPage {
                         host, parent) {}
 
     QWidget* Build() override {
-        Page p = newPage();
+        PageGrid p = newPage();
         QWidget* w = p.widget;
         m_name = lineEdit(w, "txtRadioName");
         makeFrame(w, makeList("lstRadio"));
@@ -863,7 +863,7 @@ class ListBoxPage : public ListItemsPage {
                         host, parent) {}
 
     QWidget* Build() override {
-        Page p = newPage();
+        PageGrid p = newPage();
         QWidget* w = p.widget;
         m_name = lineEdit(w, "txtListboxName");
         SetTypingLimit(m_name, 20);
