@@ -9,6 +9,7 @@
 #include "benchdoc.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
@@ -16,7 +17,6 @@
 #include "preview/engine/livepreview.h"
 #include "preview/frmbrowser.h"
 #include "preview/livepreview.h"
-#include "core/webview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

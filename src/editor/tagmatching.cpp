@@ -1,14 +1,14 @@
 #include "editor/tagmatching.h"
 
-#include "editor/registration.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/msgbox.h"
 #include "core/tagforgeapp.h"
 #include "editor/caretwindow.h"
 #include "editor/documents.h"
 #include "editor/engine/markupscan.h"
+#include "editor/registration.h"
 #include "editor/txtfile.h"
-#include "core/commandnames.h"
-#include "core/commandregistry.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -169,8 +169,7 @@ bool GoToMatchingTag(TxtFile* editor, bool select) {
 
 void RegisterTagMatchingCommands(CommandRegistry& commands) {
     commands.Register(cmd::mnuMatchingTagItem, [] { GoToMatchingTag(ActiveEditor(), false); });
-    commands.Register(cmd::mnuSelectMatchingTagItem,
-                      [] { GoToMatchingTag(ActiveEditor(), true); });
+    commands.Register(cmd::mnuSelectMatchingTagItem, [] { GoToMatchingTag(ActiveEditor(), true); });
 }
 
 } // namespace tf

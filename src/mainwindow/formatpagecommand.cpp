@@ -1,6 +1,7 @@
 #include "mainwindow/formatpagecommand.h"
 
-#include "mainwindow/registration.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/frame.h"
 #include "core/tagforgeapp.h"
 #include "editor/coloring.h"
@@ -10,9 +11,8 @@
 #include "editor/insertion.h"
 #include "editor/longlineoffer.h"
 #include "editor/txtfile.h"
-#include "core/commandnames.h"
-#include "core/commandregistry.h"
 #include "mainwindow/frmprogress.h"
+#include "mainwindow/registration.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

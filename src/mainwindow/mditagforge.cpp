@@ -21,8 +21,8 @@
 #include "mainwindow/filemanagerpane.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
-#include "mainwindow/leftpanewidth.h"
 #include "mainwindow/keystatewatcher.h"
+#include "mainwindow/leftpanewidth.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/toolbarcustomize.h"
 

@@ -19,7 +19,6 @@
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "options/engine/extensionrules.h"
-#include "core/toolwindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,17 +1,17 @@
 #include "preview/livepreview.h"
 
-#include "preview/registration.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/registry.h"
+#include "core/frame.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "core/frame.h"
-#include "core/commandnames.h"
-#include "core/commandregistry.h"
 #include "preview/engine/livepreview.h"
 #include "preview/frmbrowser.h"
 #include "preview/livepreviewscheme.h"
-#include "core/webview.h"
+#include "preview/registration.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -11,13 +11,13 @@
 #include "core/msgbox.h"
 #include "core/ontop.h"
 #include "core/tagforgeapp.h"
+#include "core/toolbaricons.h"
 #include "core/toolwindow.h"
 #include "core/typingrules.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "core/toolbaricons.h"
 #include "sitetools/engine/framesbuilder.h"
 
 #include <QApplication>

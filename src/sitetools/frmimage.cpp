@@ -13,12 +13,12 @@
 #include "core/filetools.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/toolbaricons.h"
 #include "core/toolwindow.h"
 #include "core/typingrules.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "core/toolbaricons.h"
 #include "sitetools/engine/imagetool.h"
 
 #include <QCheckBox>

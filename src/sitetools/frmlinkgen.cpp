@@ -15,7 +15,6 @@
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "core/toolwindow.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -12,7 +12,6 @@
 #include "core/toolbaricons.h"
 #include "core/toolwindow.h"
 #include "editor/documents.h"
-#include "core/toolbaricons.h"
 #include "startup/engine/about.h"
 
 #include <QApplication>

@@ -11,7 +11,6 @@
 #include "core/fxcode.h"
 #include "core/toolwindow.h"
 #include "editor/documents.h"
-#include "core/toolwindow.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "tagmanager/tagcompletion.h"
 
-#include "tagmanager/registration.h"
 #include "core/engine/registry.h"
 #include "core/tagforgeapp.h"
 #include "editor/caretwindow.h"
@@ -9,6 +8,7 @@
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "editor/typingaids.h"
+#include "tagmanager/registration.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 #include "tools/checkpage.h"
 
-#include "tools/registration.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
 #include "editor/documents.h"
@@ -8,11 +9,10 @@
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "core/commandnames.h"
-#include "core/commandregistry.h"
 #include "tools/engine/pagecheckrunner.h"
 #include "tools/engine/problemplaces.h"
 #include "tools/problemspane.h"
+#include "tools/registration.h"
 
 #include <QAction>
 #include <QApplication>

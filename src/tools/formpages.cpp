@@ -4,12 +4,12 @@
 #include "core/digitbox.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/tooldialog.h"
+#include "core/typingrules.h"
 #include "core/webview.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
 #include "tools/namebox.h"
-#include "core/tooldialog.h"
-#include "core/typingrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "core/activeeditor.h"
 #include "core/commandnames.h"
 #include "core/commandregistry.h"
+#include "core/digitbox.h"
 #include "core/engine/helptopics.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
@@ -13,10 +14,8 @@
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "core/digitbox.h"
 #include "tools/engine/fontbuilder.h"
 #include "tools/namebox.h"
-#include "core/tooldialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

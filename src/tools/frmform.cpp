@@ -4,20 +4,20 @@
 #include "core/activeeditor.h"
 #include "core/commandnames.h"
 #include "core/commandregistry.h"
+#include "core/digitbox.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/programfiles.h"
 #include "core/engine/registry.h"
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "core/waitcursor.h"
 #include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "core/digitbox.h"
-#include "core/toolwindow.h"
-#include "core/typingrules.h"
 
 #include <QApplication>
 #include <QCheckBox>

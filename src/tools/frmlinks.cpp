@@ -12,15 +12,13 @@
 #include "core/fxcode.h"
 #include "core/msgbox.h"
 #include "core/tagforgeapp.h"
+#include "core/toolbaricons.h"
 #include "core/toolwindow.h"
 #include "core/typingrules.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "core/toolbaricons.h"
 #include "tools/engine/linkbuilder.h"
-#include "core/toolwindow.h"
-#include "core/typingrules.h"
 
 #include <QApplication>
 #include <QComboBox>

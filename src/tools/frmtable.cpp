@@ -16,9 +16,7 @@
 #include "core/typingrules.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
-#include "core/digitbox.h"
 #include "tools/namebox.h"
-#include "core/ontop.h"
 #include "tools/tablegrid.h"
 
 #include <QApplication>

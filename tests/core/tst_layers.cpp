@@ -118,12 +118,14 @@ class TstLayers : public QObject {
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
-    // The dialog kit lies in core/: no other area reaches into the tools' windows.
+    // The dialog kit lies in core/: no other area reaches into the tools' windows (the
+    // composition root only calls their Register function).
     void onlyTheToolsSeeTheirWindows() {
         QStringList wrong;
         for (const Include& i : projectIncludes())
             if (i.header.startsWith("tools/") && !i.header.startsWith("tools/engine/") &&
-                !i.file.startsWith("tools/"))
+                !i.file.startsWith("tools/") &&
+                !(i.file == "startup/composition.cpp" && i.header == "tools/registration.h"))
                 wrong << where(i);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }

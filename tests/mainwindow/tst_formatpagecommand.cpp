@@ -3,12 +3,12 @@
 // leaves it as it was, and the offer bar never takes the keyboard from the editor.
 #include "editor/docfixture.h"
 
+#include "core/commandnames.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "editor/coloring.h"
 #include "editor/engine/pageformat.h"
 #include "editor/longlineoffer.h"
-#include "core/commandnames.h"
 #include "mainwindow/formatpagecommand.h"
 
 #include <QAction>

@@ -14,7 +14,6 @@
 #include "editor/editorfixture.h"
 #include "options/frmfontchoice.h"
 #include "options/frmoptions.h"
-#include "core/toolwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -16,6 +16,7 @@
 #include "preview/frmopenpage.h"
 #include "preview/netconnections.h"
 #include "preview/preview.h"
+#include "support/webscript.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -69,14 +70,8 @@ struct FakeNmcli {
 
 // The page's vertical scroll position as its script sees it (-1 without an answer).
 int scrollY(LazyWebView* view) {
-    int y = -1;
-    bool answered = false;
-    view->RunJavaScript("window.scrollY", [&](const QVariant& v) {
-        y = v.toInt();
-        answered = true;
-    });
-    if (!QTest::qWaitFor([&] { return answered; }, 5000)) return -1;
-    return y;
+    const std::optional<QVariant> y = test::ScriptAnswer(view, "window.scrollY");
+    return y ? y->toInt() : -1;
 }
 
 } // namespace

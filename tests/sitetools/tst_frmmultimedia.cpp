@@ -8,6 +8,7 @@
 #include "core/engine/settingsstore.h"
 #include "core/filetools.h"
 #include "core/frame.h"
+#include "core/toolwindow.h"
 #include "sitetools/frmmultimedia.h"
 #include "sitetools/frmscriptdbase.h"
 

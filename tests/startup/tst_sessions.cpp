@@ -3,16 +3,17 @@
 // visible lines and the active document; a vanished file is named in one message while
 // the rest open; with the option off (Options dialog) nothing reopens; an exit a
 // document refuses records nothing.
-#include "core/engine/session.h"
-#include "core/engine/settingsstore.h"
-#include "editor/docfixture.h"
 #include "core/commandnames.h"
 #include "core/commandregistry.h"
+#include "core/engine/session.h"
+#include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
+#include "editor/docfixture.h"
 #include "options/frmoptions.h"
+#include "options/optionspages.h"
 #include "startup/frmstartup.h"
 #include "startup/session.h"
 #include "startup/startupsequence.h"
-#include "core/toolwindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -179,10 +180,10 @@ class TstSessions : public QObject {
         frmOptions* dlg = ToolWindow<frmOptions>::Current();
         QVERIFY(dlg);
         QVERIFY(QTest::qWaitForWindowActive(dlg));
-        QVERIFY(dlg->chkReopenSession->isChecked());
+        QVERIFY(dlg->pgGeneral->chkReopenSession->isChecked());
         dlg->SSTab1->setCurrentIndex(3);
-        QTest::mouseClick(dlg->chkReopenSession, Qt::LeftButton, {},
-                          QPoint(8, dlg->chkReopenSession->height() / 2));
+        QTest::mouseClick(dlg->pgGeneral->chkReopenSession, Qt::LeftButton, {},
+                          QPoint(8, dlg->pgGeneral->chkReopenSession->height() / 2));
         QTest::mouseClick(dlg->btnOkay, Qt::LeftButton);
         QCOMPARE(ReadSetting("Options", "ReopenSession"), QString("0"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -490,8 +490,9 @@ class TstFrmForm : public QObject {
         QCOMPARE(loaded.first().first().toBool(), true);
         QCOMPARE(child<LazyWebView>(f, "Web1")->Url(), QUrl::fromLocalFile(path));
         QString html;
-        child<LazyWebView>(f, "Web1")->RunJavaScript("document.documentElement.outerHTML",
-                               [&html](const QVariant& h) { html = h.toString(); });
+        child<LazyWebView>(f, "Web1")->RunJavaScript(
+            "document.documentElement.outerHTML",
+            [&html](const QVariant& h) { html = h.toString(); });
         QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 20000);
         QVERIFY(html.contains("name=\"name\""));
         QCOMPARE(child<QGroupBox>(f, "fraPreview")->title(), QString());

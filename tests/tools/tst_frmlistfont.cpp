@@ -2,11 +2,11 @@
 // checks, and Okay inserting into the document with the caret where it belongs.
 #include "core/commandnames.h"
 #include "core/commandregistry.h"
+#include "core/digitbox.h"
 #include "core/engine/settingsstore.h"
 #include "core/tooldialog.h"
 #include "core/toolwindow.h"
 #include "editor/editorfixture.h"
-#include "core/digitbox.h"
 #include "tools/frmfont.h"
 #include "tools/frmlist.h"
 

@@ -8,7 +8,6 @@
 #include "core/toolwindow.h"
 #include "editor/documents.h"
 #include "editor/editorfixture.h"
-#include "core/digitbox.h"
 #include "tools/frmtable.h"
 #include "tools/tablegrid.h"
 

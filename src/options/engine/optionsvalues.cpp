@@ -2,8 +2,8 @@
 
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
-#include "core/engine/settingsstore.h"
 #include "core/engine/pagecheck.h"
+#include "core/engine/settingsstore.h"
 
 #include <QtMath>
 
@@ -107,7 +107,6 @@ void WriteOptions(const OptionsValues& v, bool pendingDisplay) {
     write("TagsUpperCase", flag01(v.tagsUpperCase));
     write("UppTagWhileTyping", flag01(v.uppTagWhileTyping));
     write("HexColors", flag01(v.hexColors));
-    write("ReopenSession", flag01(v.reopenSession));
     write("ClosingParTag", flag01(v.closingParTag));
     write("ColorInsertedTags", flag01(v.colorInsertedTags));
     write("ColorTypedTags", flag01(v.colorTypedTags));
@@ -131,6 +130,7 @@ void WriteOptions(const OptionsValues& v, bool pendingDisplay) {
     write("CheckAfterSave", flag01(v.checkAfterSave));
     write("CheckShowWarnings", flag01(v.checkShowWarnings));
     write("CheckDefaultDoctype", PageDoctypeName(PageDoctypeFromName(v.checkDefaultDoctype)));
+    write("ReopenSession", flag01(v.reopenSession));
 }
 
 int MarginSpinFor(double inches) {
