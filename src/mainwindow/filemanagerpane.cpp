@@ -10,8 +10,6 @@
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
-#include "mainwindow/commandrules.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QApplication>
 #include <QComboBox>
