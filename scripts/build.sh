@@ -14,6 +14,9 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
   export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+  # A precompiled header is known by its checksum file (CMakeLists.txt, tf_pch_checksum),
+  # not by its bytes, which differ each time it is built.
+  export CCACHE_PCH_EXTSUM="${CCACHE_PCH_EXTSUM:-1}"
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
 targets=()

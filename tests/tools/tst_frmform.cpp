@@ -12,6 +12,7 @@
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
 #include "support/testenv.h"
+#include "support/webscript.h"
 #include "tools/frmform.h"
 
 #include <QCheckBox>
@@ -489,12 +490,9 @@ class TstFrmForm : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 60000);
         QCOMPARE(loaded.first().first().toBool(), true);
         QCOMPARE(child<LazyWebView>(f, "Web1")->Url(), QUrl::fromLocalFile(path));
-        QString html;
-        child<LazyWebView>(f, "Web1")->RunJavaScript(
-            "document.documentElement.outerHTML",
-            [&html](const QVariant& h) { html = h.toString(); });
-        QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 20000);
-        QVERIFY(html.contains("name=\"name\""));
+        const auto html = test::ScriptAnswer(child<LazyWebView>(f, "Web1"),
+                                             "document.documentElement.outerHTML", 20000);
+        QVERIFY(html && html->toString().contains("name=\"name\""));
         QCOMPARE(child<QGroupBox>(f, "fraPreview")->title(), QString());
 
         QTest::mouseClick(f->btnOkay, Qt::LeftButton);
