@@ -6,7 +6,7 @@
 #include "core/engine/filecategories.h"
 #include "core/engine/registry.h"
 #include "core/engine/session.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/helptopic.h"
@@ -286,7 +286,7 @@ QWidget* frmOptions::buildFilesTab() {
     cboExt = new QComboBox(fraExt);
     cboExt->setObjectName("cboExt");
     for (const ExtensionCategory& c : ExtensionCategories())
-        cboExt->addItem(c.name, c.key);
+        cboExt->addItem(c.name, QString(c.key.name));
     g2->addWidget(cboExt, 1, 0, Qt::AlignTop);
     g2->addWidget(new QLabel("Associated extension(s):", fraExt), 0, 1);
     ListExt = new QListWidget(fraExt);
@@ -498,16 +498,13 @@ QWidget* frmOptions::buildPrintingTab() {
 void frmOptions::Load() {
     // The extension lists: repaired when the web page list is missing, then remembered
     // as they are (Cancel puts them back, the repair included).
-    const QString web = ReadSetting(OptionsSection, "ExtWebPages");
+    const QString web = ReadKey(key::ExtWebPages, QString());
     if (web.trimmed().isEmpty()) {
-        const QStringList keys = ExtensionKeys();
-        const QStringList defaults = DefaultExtensionPatterns();
-        for (int i = 0; i < keys.size(); ++i)
-            WriteSetting(OptionsSection, keys[i], defaults[i]);
+        for (const SettingKey& k : ExtensionKeys())
+            WriteKey(k, k.Default());
     }
-    for (const QString& key : ExtensionKeys())
-        m_ext.append(
-            KeptExt{key, SettingExists(OptionsSection, key), ReadSetting(OptionsSection, key)});
+    for (const SettingKey& k : ExtensionKeys())
+        m_ext.append(KeptExt{k, KeyExists(k), ReadKey(k, QString())});
     cboExt->setCurrentIndex(cboExt->findText("web pages"));
     FillExtensionList();
 
@@ -518,8 +515,8 @@ void frmOptions::Load() {
     SetControls(ReadOptions());
     chkReopenSession->setChecked(ReopenSessionOn());
     if (!optStartupWith[2]->isChecked()) {
-        WriteSetting(OptionsSection, "StartupFile", QString());
-        DeleteSetting(OptionsSection, "StartupFile");
+        WriteKey(key::StartupFile, QString());
+        DeleteKey(key::StartupFile);
     }
 }
 
@@ -633,7 +630,7 @@ OptionsValues frmOptions::Values() const {
 
 void frmOptions::SaveSettings() {
     WriteOptions(Values(), m_displayChanged);
-    WriteSetting(OptionsSection, ReopenSessionKey, chkReopenSession->isChecked() ? "1" : "0");
+    WriteKey(key::ReopenSession, chkReopenSession->isChecked() ? "1" : "0");
 }
 
 void frmOptions::WriteAllOptions() {
@@ -660,9 +657,9 @@ void frmOptions::Cancel() {
     hide();
     for (const KeptExt& k : m_ext) {
         if (k.existed)
-            WriteSetting(OptionsSection, k.key, k.value);
+            WriteKey(k.key, k.value);
         else
-            DeleteSetting(OptionsSection, k.key);
+            DeleteKey(k.key);
     }
     focusActiveEditor();
     Finish();
@@ -805,20 +802,17 @@ QString frmOptions::CurrentExtKey() const {
 
 void frmOptions::FillExtensionList() {
     ListExt->clear();
-    const QString key = CurrentExtKey();
-    if (key.isEmpty()) return;
-    QString def;
-    const QStringList keys = ExtensionKeys();
-    const int at = int(keys.indexOf(key));
-    if (at >= 0) def = DefaultExtensionPatterns().value(at);
-    ListExt->addItems(ExtensionsFromPatterns(ReadSetting(OptionsSection, key, def)));
+    const SettingKey k = ExtensionKeyNamed(CurrentExtKey());
+    if (!k.name) return;
+    ListExt->addItems(ExtensionsFromPatterns(ReadKey(k)));
 }
 
 void frmOptions::WriteExtensionList() {
     QStringList list;
     for (int i = 0; i < ListExt->count(); ++i)
         list << ListExt->item(i)->text();
-    WriteSetting(OptionsSection, CurrentExtKey(), PatternsFromExtensions(list));
+    const SettingKey k = ExtensionKeyNamed(CurrentExtKey());
+    if (k.name) WriteKey(k, PatternsFromExtensions(list));
 }
 
 void frmOptions::AddExtension() {

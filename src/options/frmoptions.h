@@ -143,7 +143,7 @@ class frmOptions : public QDialog {
     void Finish();
 
     struct KeptExt {
-        QString key;
+        SettingKey key;
         bool existed = false;
         QString value;
     };

@@ -130,7 +130,7 @@ frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
 
 void frmTemplates::fillList() {
     ListViewTemplate->clear();
-    QStringList patterns = ListingPatterns("ExtWebPages");
+    QStringList patterns = ListingPatterns(key::ExtWebPages);
     if (patterns.isEmpty()) patterns = SplitPatterns(ExtWebPagesValue());
     const GalleryListing listing = ListGallery(SamplesFolder, patterns);
     const QIcon hammer = HammerIcon();
