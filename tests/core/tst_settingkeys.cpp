@@ -197,6 +197,7 @@ class TstSettingKeys : public QObject {
         QCOMPARE(DefaultNumber(SettingKey{"", "", "-2147483648"}), qint64(-2147483648LL));
         QCOMPARE(DefaultNumber(key::TagFormColor), qint64(16776960));
         QCOMPARE(DefaultDecimal(SettingKey{"", "", "12.75"}), 12.75);
+        QCOMPARE(DefaultDecimal(SettingKey{"", "", "3"}), 3.0);
         QCOMPARE(DefaultDecimal(key::PrtTopMargin), 0.5);
         QVERIFY(DefaultFlag(key::InternalBrowser));
         QVERIFY(DefaultFlag(key::HexColors));

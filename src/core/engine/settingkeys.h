@@ -142,14 +142,20 @@ constexpr qint64 DefaultNumber(const SettingKey& k) {
     return negative ? -v : v;
 }
 constexpr double DefaultDecimal(const SettingKey& k) {
-    const char* p = k.defaultText;
-    double v = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        v = v * 10 + (*p - '0');
-    if (*p == '.')
-        for (double scale = 0.1; *++p >= '0' && *p <= '9'; scale /= 10)
-            v += (*p - '0') * scale;
-    return v;
+    // The digits as one whole number, divided once by the power of ten of the fraction.
+    qint64 digits = 0;
+    double divisor = 1;
+    bool fraction = false;
+    for (const char* p = k.defaultText; *p; ++p) {
+        if (*p == '.' && !fraction) {
+            fraction = true;
+            continue;
+        }
+        if (*p < '0' || *p > '9') break;
+        digits = digits * 10 + (*p - '0');
+        if (fraction) divisor *= 10;
+    }
+    return double(digits) / divisor;
 }
 constexpr bool DefaultFlag(const SettingKey& k) {
     const char* p = k.defaultText;
