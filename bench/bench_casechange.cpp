@@ -9,6 +9,7 @@
 #include "editor/engine/casechange.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
+#include "startup/composition.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     }
     std::printf("page: %lld characters; engine alone (upper): %.1f ms, %d tags changed\n",
                 qlonglong(page.size()), median(engine), changed);
+
+    WireProgram(); // the areas' commands and services, as at start-up
 
     MDITagforge main;
     main.show();

@@ -5,13 +5,13 @@
 // Usage: bench_checkpage_ui [page.html | --size MB]   (default: a 20 MB page)
 //        QT_QPA_PLATFORM=offscreen, or under X for a real window
 #include "benchdoc.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
 #include "tools/checkpage.h"
 #include "tools/problemspane.h"

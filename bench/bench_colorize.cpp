@@ -7,6 +7,7 @@
 #include "editor/documents.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
+#include "startup/composition.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     std::printf("    engine alone (DocumentColorSpans on the text): %.1f ms\n", median(engine));
 
     // (b) The whole ColorizeDocument on the active document.
+    WireProgram(); // the areas' commands and services, as at start-up
     MDITagforge main;
     main.show();
     NewDocument();

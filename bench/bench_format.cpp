@@ -16,6 +16,7 @@
 #include "editor/txtfile.h"
 #include "mainwindow/formatpagecommand.h"
 #include "mainwindow/mditagforge.h"
+#include "startup/composition.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
         page = bench::RealisticPage();
     const QString minified = bench::Minified(page);
 
+    WireProgram(); // the areas' commands and services, as at start-up
+
     MDITagforge main;
     main.resize(1200, 800);
     main.show();
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
         f.close();
         QElapsedTimer t;
         t.start();
-        frmTemplate* w = LoadIntoEditor(path);
+        frmTemplate* w = OpenDocument(path);
         if (!w) return 3;
         QCoreApplication::processEvents();
         main.repaint();

@@ -14,6 +14,7 @@
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
+#include "startup/composition.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -129,6 +130,7 @@ int runPage(const QString& page) {
                      qPrintable(page));
         return 2;
     }
+    WireProgram(); // the areas' commands and services, as at start-up
     MDITagforge main;
     main.show();
     QCoreApplication::processEvents();
@@ -136,7 +138,7 @@ int runPage(const QString& page) {
 
     QElapsedTimer t;
     t.start();
-    frmTemplate* w = LoadIntoEditor(path);
+    frmTemplate* w = OpenDocument(path);
     if (!w) return 3;
     const double openMs = ms(t);
     TxtFile* ed = w->txtFile;

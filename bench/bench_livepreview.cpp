@@ -9,6 +9,7 @@
 #include "benchdoc.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
@@ -16,7 +17,6 @@
 #include "preview/engine/livepreview.h"
 #include "preview/frmbrowser.h"
 #include "preview/livepreview.h"
-#include "preview/webview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     MDITagforge main;
     main.resize(1280, 900);
     main.show();
-    frmTemplate* w = LoadIntoEditor(path);
+    frmTemplate* w = OpenDocument(path);
     if (!w) return 3;
     TxtFile* ed = w->txtFile;
     ed->SetSelStart(ed->TextLength() / 2);

@@ -5,7 +5,7 @@
 // result).
 // Usage: bench_pagecheck [page.html]   (without a page: a generated page of 20 MB)
 #include "benchdoc.h"
-#include "tools/engine/pagecheck.h"
+#include "core/engine/pagecheck.h"
 #include "tools/engine/pagecheckrunner.h"
 
 #include <QCoreApplication>

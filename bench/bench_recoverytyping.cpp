@@ -15,6 +15,7 @@
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
+#include "startup/composition.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,7 +77,7 @@ void report(const char* what, const QVector<Key>& keys) {
 int runPage(const QString& path, const QString& root, int keys) {
     QElapsedTimer t;
     t.start();
-    frmTemplate* w = LoadIntoEditor(path);
+    frmTemplate* w = OpenDocument(path);
     if (!w) return 3;
     TxtFile* ed = w->txtFile;
     std::printf("%s: %.1f MB, %lld characters (opened in %.0f ms), %d keystrokes each\n",
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     SetSettingsFile(dir.path() + "/settings.conf");
     InitProgramFolders(dir.path());
     const QByteArray page = bench::BenchPage(argc, argv).toUtf8();
+    WireProgram(); // the areas' commands and services, as at start-up
     MDITagforge main;
     main.show();
     int rc = 0;

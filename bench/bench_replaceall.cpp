@@ -9,6 +9,7 @@
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "mainwindow/mditagforge.h"
+#include "startup/composition.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     InitProgramFolders(dir.path());
     SetSettingsFile(dir.path() + "/settings.conf");
     SetMsgHandler([](const MsgRequest&) { return int(Msg::OK); });
+
+    WireProgram(); // the areas' commands and services, as at start-up
 
     MDITagforge main;
     main.show();

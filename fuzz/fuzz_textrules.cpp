@@ -3,11 +3,11 @@
 // values, quick tags and line indenting. None may crash, hang or break its promise.
 #include "core/engine/filepatterns.h"
 #include "core/engine/generic.h"
+#include "core/engine/linkhistory.h"
 #include "editor/engine/colornames.h"
 #include "editor/engine/editrules.h"
 #include "fuzzinput.h"
 #include "mainwindow/engine/quicktags.h"
-#include "tools/engine/linkhistory.h"
 
 #include <QDateTime>
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(
   cmake g++ make ccache clang-format dpkg-dev clang libclang-rt-dev
-  qt6-base-dev qt6-webengine-dev libqscintilla2-qt6-dev libtidy-dev libgl-dev
+  qt6-base-dev qt6-webengine-dev libqscintilla2-qt6-dev libtidy-dev libgl-dev libqt6svg6
   xvfb xauth xdotool imagemagick poppler-utils
 )
 missing=()

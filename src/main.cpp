@@ -1,5 +1,6 @@
 #include "core/engine/appglobals.h"
 #include "core/startup.h"
+#include "startup/composition.h"
 #include "startup/engine/commandline.h"
 #include "startup/frmsplash.h"
 #include "startup/singleinstance.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     }
 
     tf::TagforgeApplication app(argc, argv);
+    tf::WireProgram();
     QApplication::setApplicationName(tf::AppName);
     QApplication::setApplicationVersion(tf::VersionText());
     QApplication::setDesktopFileName("org.webtagforge.Tagforge");

@@ -59,8 +59,6 @@ class DigitsOnlyFilter : public QObject {
 };
 } // namespace
 
-void AddToRecentDocs(const QString&) {}
-
 QDialog* ShowFileProperties(const QString& path, QWidget* owner) {
     const QFileInfo info(path);
     if (!info.exists()) return nullptr;
@@ -160,10 +158,6 @@ QString BrowserTroubleText(BrowserTrouble trouble, const QString& shown) {
                browsers + ".";
     return "No web browser could be started to show " + shown +
            ": no web browser is installed.\r\n\r\nInstall " + browsers + ".";
-}
-
-bool MoveToTrash(const QString& path) {
-    return QFile::moveToTrash(path);
 }
 
 void SetDialUpWindow(std::function<void()> show) {

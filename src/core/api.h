@@ -13,9 +13,6 @@ class QWidget;
 
 namespace tf {
 
-// The desktop keeps no list the program writes to on this platform: nothing is done.
-void AddToRecentDocs(const QString& path);
-
 // A small non-modal window with the file's path, size, dates and permissions.
 // Answers the window (deleted when closed), or null when the path names nothing.
 QDialog* ShowFileProperties(const QString& path, QWidget* owner = nullptr);
@@ -44,9 +41,6 @@ enum class BrowserTrouble {
 // shown ("the page \"a.html\"", "the address https://...").
 QString BrowserTroubleText(BrowserTrouble trouble, const QString& shown);
 inline constexpr const char* BrowserTroubleTitle = "No Web Browser";
-
-// Moves a file or folder to the desktop's trash.
-bool MoveToTrash(const QString& path);
 
 // The dial-up window shown before an internet address is opened without a connection.
 // The preview module registers it; without one nothing is shown.

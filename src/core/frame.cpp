@@ -17,4 +17,8 @@ QWidget* DialogParent() {
     return g_frame ? g_frame->DialogParent() : nullptr;
 }
 
+void ShowHint(const QString& text) {
+    if (g_frame) g_frame->SetPanelText(1, text);
+}
+
 } // namespace tf

@@ -6,7 +6,7 @@
 // Only mainwindow/, startup/ and main.cpp know the frame's own class; everything else
 // (editor, core, Tag Manager, tool dialogs) talks to it through this interface:
 //     auto* dlg = new frmTable(DialogParent());     // parent of a dialog
-//     ShowHint("Insert a table.");                  // status-bar hint (editor/insertion.h)
+//     ShowHint("Insert a table.");                  // status-bar hint
 //     if (FrameInterface* f = Frame()) f->SetPanelText(4, "Line: 3");
 // Menus and toolbar buttons are never switched from outside: the frame's enabling rules
 // follow the documents' signals (mainwindow/commandrules.h).
@@ -39,8 +39,10 @@ class FrameInterface {
     // A document file was opened or written: it heads the recent-file list.
     virtual void AddRecentFile(const QString& path) = 0;
     // Screen rectangle of a shown toolbar button (bar::..., btn::... of
-    // mainwindow/commandnames.h); empty when the button is not on screen.
+    // core/commandnames.h); empty when the button is not on screen.
     virtual QRect ToolbarButtonRect(const char* toolbar, const char* key) const = 0;
+    // Ticks or clears a check item of the frame's menus (cmd::... of core/commandnames.h).
+    virtual void SetItemChecked(const char* item, bool checked) = 0;
 };
 
 // The frame of this run; null before it exists and after it is gone.
@@ -49,5 +51,8 @@ void SetFrame(FrameInterface* frame);
 
 // The parent for a dialog: the frame's window, or null without a frame.
 QWidget* DialogParent();
+
+// Shows text in the hint panel of the status bar (nothing without a frame).
+void ShowHint(const QString& text);
 
 } // namespace tf

@@ -1,19 +1,20 @@
 #include "editor/casechange.h"
 #include "core/tagforgeapp.h"
+#include "editor/registration.h"
 
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/frame.h"
+#include "core/progress.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/engine/casechange.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/frmprogress.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,11 +64,6 @@ void runCommand(const QString& mode, const char* source) {
     Guard(source, [&] { ChangeTagCase(mode); });
 }
 
-CommandRegistrar regUpper(cmd::mnuUpperCaseItem,
-                          [] { runCommand("Upper", "MDITagforge.mnuUpperCaseItem_Click"); });
-CommandRegistrar regLower(cmd::mnuLowerCaseItem,
-                          [] { runCommand("Lower", "MDITagforge.mnuLowerCaseItem_Click"); });
-
 } // namespace
 
 void ChangeTagCase(const QString& toCase) {
@@ -83,7 +79,7 @@ void ChangeTagCase(const QString& toCase) {
     ed->SetRedraw(false);
     ed->SetSelStart(0);
     // The user may close the window during the pass (which stops it).
-    const QPointer<frmProgress> progress = frmProgress::Open(
+    const Progress progress = Progress::Open(
         upper ? "Tag Uppercasing Progress" : "Tag Lowercasing Progress", int(text.size()));
     ed->SetHideSelection(true);
     const bool ascii = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) == text.size();
@@ -107,7 +103,7 @@ void ChangeTagCase(const QString& toCase) {
                 to = std::max(to, run.start + run.length);
             }
             if (progress && sinceReport.elapsed() >= kProgressMs) {
-                progress->SetValue(pass.TagStart());
+                progress.SetValue(pass.TagStart());
                 sinceReport.restart();
             }
         }
@@ -125,7 +121,14 @@ void ChangeTagCase(const QString& toCase) {
     ShowHint(QString());
     // A case pass counts as a change even where it changed no character.
     if (frmTemplate* w = ActiveDocumentWindow()) w->SetModified(true);
-    if (progress) progress->Finish();
+    if (progress) progress.Finish();
+}
+
+void RegisterCaseChangeCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuUpperCaseItem,
+                      [] { runCommand("Upper", "MDITagforge.mnuUpperCaseItem_Click"); });
+    commands.Register(cmd::mnuLowerCaseItem,
+                      [] { runCommand("Lower", "MDITagforge.mnuLowerCaseItem_Click"); });
 }
 
 } // namespace tf

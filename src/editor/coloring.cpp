@@ -1,16 +1,17 @@
 #include "editor/coloring.h"
 #include "core/tagforgeapp.h"
+#include "editor/registration.h"
 
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/frame.h"
+#include "core/progress.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/frmprogress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,7 @@ QString panelText1() {
 // offset: where the pass's text begins in the editor. A pass over the editor's bytes
 // (ByteTagColorPass) colours by byte positions.
 template <typename Pass>
-void applyPass(TxtFile* ed, Pass& pass, const QPointer<frmProgress>& progress, int offset = 0) {
+void applyPass(TxtFile* ed, Pass& pass, const Progress& progress, int offset = 0) {
     constexpr bool bytes = std::is_same_v<Pass, ByteTagColorPass>;
     // A pass over the editor's bytes ends if something changes the text while the Esc
     // poll lets events through: the bytes it reads are gone then.
@@ -121,7 +122,7 @@ void applyPass(TxtFile* ed, Pass& pass, const QPointer<frmProgress>& progress, i
             ed->ApplyColorSpans(chunk, bytes);
             chunk.clear();
             if (progress && sinceReport.elapsed() >= kProgressMs) {
-                progress->SetValue(pass.TagStart());
+                progress.SetValue(pass.TagStart());
                 sinceReport.restart();
             }
         }
@@ -200,7 +201,10 @@ TagColors ReadTagColors() {
 }
 
 void ColorizeDocument(bool showProgress) {
-    TxtFile* ed = ActiveEditor();
+    ColorizeDocument(ActiveEditor(), showProgress);
+}
+
+void ColorizeDocument(TxtFile* ed, bool showProgress) {
     if (!ed) return;
     ColoringInProgress = true;
     ShowHint("Coloring tags...");
@@ -221,15 +225,15 @@ void ColorizeDocument(bool showProgress) {
     ed->setFocus();
     ed->SetHideSelection(true);
     // The user may close the window during the pass (which stops it).
-    const QPointer<frmProgress> progress =
-        showProgress ? frmProgress::Open("Tag Coloring Progress", int(bytes.size())) : nullptr;
+    const Progress progress =
+        showProgress ? Progress::Open("Tag Coloring Progress", int(bytes.size())) : Progress();
     {
         EscPollScope esc;
         ByteTagColorPass pass =
             ByteTagColorPass::Document(QLatin1StringView(bytes.data(), bytes.size()), colors);
         applyPass(ed, pass, progress);
     }
-    if (progress) progress->Finish();
+    if (progress) progress.Finish();
     ed->SetHideSelection(false);
     ed->SetRedraw(true);
     ed->SetSelStart(0);
@@ -277,10 +281,10 @@ quint32 TagColorOf(const QString& tag) {
     return TagColorOfText(tag, ReadTagColors());
 }
 
-namespace {
-CommandRegistrar regColorTags(cmd::mnuColorTags, [] {
-    Guard("MDITagforge.mnuColorTags_Click", [] { ColorizeDocument(true); });
-});
-} // namespace
+void RegisterColoringCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuColorTags, [] {
+        Guard("MDITagforge.mnuColorTags_Click", [] { ColorizeDocument(true); });
+    });
+}
 
 } // namespace tf

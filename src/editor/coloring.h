@@ -12,6 +12,9 @@ namespace tf {
 
 class TxtFile;
 
+// Colours every tag of the editor's document (the active document's editor when none
+// is named).
+void ColorizeDocument(TxtFile* editor, bool showProgress);
 void ColorizeDocument(bool showProgress);
 // start: caret position before the insertion (0-based); lastTag: lower-case final
 // tag of the inserted text, or "none" to colour exactly one tag.

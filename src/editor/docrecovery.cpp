@@ -1,6 +1,8 @@
 #include "editor/docrecovery.h"
 
+#include "core/activeeditor.h"
 #include "core/engine/clock.h"
+#include "core/engine/generic.h"
 #include "core/engine/journalwriter.h"
 #include "core/engine/registry.h"
 #include "editor/coloring.h"
@@ -267,13 +269,10 @@ frmTemplate* RestoreRecoveryRecord(const RecoveryRecord& record) {
     w->SetFormat(record.format);
     if (!record.path.isEmpty()) {
         w->SetFullPath(record.path);
-        w->SetCaption(record.caption.isEmpty() ? DocFileNameOf(record.path) : record.caption);
+        w->SetCaption(record.caption.isEmpty() ? FileNameOf(record.path) : record.caption);
     }
     w->SetModified(true);
-    if (ColorTagsOnOpenOn()) {
-        ActivateDocument(w);
-        ColorizeDocument(false);
-    }
+    if (ColorTagsOnOpenOn()) ColorizeDocument(w->txtFile, false);
     w->txtFile->SetSelStart(record.caret);
     return w;
 }
@@ -300,7 +299,7 @@ int OfferRecovery() {
         if (WriteRecoveryRecordNow(w)) claim.Remove(*it);
         ++restored;
     }
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
     return restored;
 }
 

@@ -1,15 +1,21 @@
 #include "editor/documents.h"
+#include "editor/registration.h"
 
+#include "core/activeeditor.h"
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/docfile.h"
 #include "core/engine/filecategories.h"
+#include "core/engine/generic.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
 #include "core/startup.h"
 #include "core/tagforgeapp.h"
+#include "core/waitcursor.h"
 #include "editor/casechange.h"
 #include "editor/coloring.h"
 #include "editor/editorfont.h"
@@ -17,8 +23,6 @@
 #include "editor/insertion.h"
 #include "editor/longlineoffer.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,16 +58,11 @@ QString nativeAbsolute(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-struct ScopedWaitCursor {
-    ScopedWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~ScopedWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 void ShowOpenFailure(const QString& path, const QString& reason) {
-    MsgBox("The file \"" + DocFileNameOf(path) + "\" in directory " + CrLf + "\"" +
-               DocFolderOf(path) + "\" could not be opened." + CrLf + CrLf + reason,
+    MsgBox("The file \"" + FileNameOf(path) + "\" in directory " + CrLf + "\"" +
+               ContainingFolder(path) + "\" could not be opened." + CrLf + CrLf + reason,
            Msg::OKOnly | Msg::Exclamation, "Cannot Open File");
 }
 
@@ -116,7 +115,7 @@ frmTemplate* createWindow(int slot) {
 }
 
 void focusActiveEditor() {
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
 
 // The failure report's backups: the active document (when modified) as tagfbackup.htm,
@@ -147,7 +146,6 @@ QList<BackupNote> backUpModifiedDocuments() {
     }
     return notes;
 }
-const bool g_backupsRegistered = (SetFailureBackups(&backUpModifiedDocuments), true);
 } // namespace
 
 DocumentTable* Documents() {
@@ -244,24 +242,13 @@ void DocumentWindowClosed(frmTemplate* w) {
 // ---------------------------------------------------------------------------
 // Paths, filters, layout
 
-QString DocFileNameOf(const QString& path) {
-    const int i = std::max(path.lastIndexOf('/'), path.lastIndexOf(QDir::separator()));
-    return i < 0 ? path : path.mid(i + 1);
-}
-
-QString DocFolderOf(const QString& path) {
-    const int i = std::max(path.lastIndexOf('/'), path.lastIndexOf(QDir::separator()));
-    if (i < 0) return QString();
-    return i == 0 ? path.left(1) : path.left(i);
-}
-
 bool SamePath(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
     return resolvedPath(a).compare(resolvedPath(b), pathCase()) == 0;
 }
 
 bool InTempFolder(const QString& path) {
-    return SamePath(DocFolderOf(path), TempFolder);
+    return SamePath(ContainingFolder(path), TempFolder);
 }
 
 QString OpenSaveFilter(bool forSave) {
@@ -338,7 +325,7 @@ bool OpenWithDialog() {
     const QString name = dlg.FileName;
     dlg.FileName.clear();
     if (name.isEmpty()) return false;
-    return LoadIntoEditor(name) != nullptr;
+    return OpenDocument(name) != nullptr;
 }
 
 frmTemplate* OpenDocumentWithPath(const QString& path) {
@@ -350,11 +337,11 @@ frmTemplate* OpenDocumentWithPath(const QString& path) {
     return nullptr;
 }
 
-frmTemplate* LoadIntoEditor(const QString& givenPath) {
+frmTemplate* OpenDocument(const QString& givenPath) {
     const QString path = nativeAbsolute(givenPath);
     if (OpenDocumentWithPath(path)) {
-        MsgBox("The file \"" + DocFileNameOf(path) + "\" in directory " + CrLf + "\"" +
-                   DocFolderOf(path) + "\" is already open.",
+        MsgBox("The file \"" + FileNameOf(path) + "\" in directory " + CrLf + "\"" +
+                   ContainingFolder(path) + "\" is already open.",
                Msg::OKOnly | Msg::Information, "Not Allowed");
         focusActiveEditor();
         return nullptr;
@@ -369,7 +356,7 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
     QString reason;
     bool read = false;
     {
-        ScopedWaitCursor wait;
+        WaitCursor wait;
         read = content.Open(path, reason);
     }
     if (!read) {
@@ -377,7 +364,7 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
         focusActiveEditor();
         return nullptr;
     }
-    ScopedWaitCursor wait;
+    WaitCursor wait;
     const int slot = FindFreeSlot();
     frmTemplate* w = createWindow(slot);
     if (!w->SetContent(path, content, reason)) {
@@ -388,13 +375,8 @@ frmTemplate* LoadIntoEditor(const QString& givenPath) {
         return nullptr;
     }
     SetUpEditor(w->txtFile);
-    LayOutLeftPane();
-    if (ColorTagsOnOpenOn()) {
-        ActiveDocument = slot;
-        ColorizeDocument(true);
-    }
-    if (!InTempFolder(path))
-        if (FrameInterface* f = Frame()) f->AddRecentFile(path);
+    if (ColorTagsOnOpenOn()) ColorizeDocument(w->txtFile, true);
+    emit Documents()->FileOpened(w, path);
     OfferFormatting(w);
     return w;
 }
@@ -446,9 +428,7 @@ QString SaveAsDialog() {
     return nativeAbsolute(name);
 }
 
-void SaveDocument() {
-    const bool askForName = SaveAsRequested;
-    SaveAsRequested = false;
+void SaveDocument(bool askForName) {
     if (frmTemplate* w = ActiveDocumentWindow()) w->Save(askForName);
 }
 
@@ -460,25 +440,22 @@ bool WriteDocument(const QString& path, bool rich) {
 // ---------------------------------------------------------------------------
 // Commands
 
-namespace {
-CommandRegistrar regNew(cmd::mnuNewBlankItem, [] {
-    RunGuarded("MDITagforge.mnuNewBlankItem_Click", [] { NewDocument(); });
-});
-CommandRegistrar regTemplate(cmd::mnuDefaultTemplateItem, [] {
-    RunGuarded("MDITagforge.mnuDefaultTemplateItem_Click", [] { NewFromTemplate(true); });
-});
-CommandRegistrar regOpen(cmd::mnuOpenInEditorItem, [] {
-    RunGuarded("MDITagforge.mnuOpenInEditorItem_Click", [] { OpenWithDialog(); });
-});
-CommandRegistrar regSave(cmd::mnuSaveItem, [] {
-    RunGuarded("MDITagforge.mnuSaveItem_Click", [] { SaveDocument(); });
-});
-CommandRegistrar regSaveAs(cmd::mnuSaveAsItem, [] {
-    RunGuarded("MDITagforge.mnuSaveAsItem_Click", [] {
-        SaveAsRequested = true;
-        SaveDocument();
+void RegisterDocumentCommands(CommandRegistry& commands) {
+    SetFailureBackups(&backUpModifiedDocuments);
+    commands.Register(cmd::mnuNewBlankItem, [] {
+        RunGuarded("MDITagforge.mnuNewBlankItem_Click", [] { NewDocument(); });
     });
-});
-} // namespace
+    commands.Register(cmd::mnuDefaultTemplateItem, [] {
+        RunGuarded("MDITagforge.mnuDefaultTemplateItem_Click", [] { NewFromTemplate(true); });
+    });
+    commands.Register(cmd::mnuOpenInEditorItem, [] {
+        RunGuarded("MDITagforge.mnuOpenInEditorItem_Click", [] { OpenWithDialog(); });
+    });
+    commands.Register(cmd::mnuSaveItem,
+                      [] { RunGuarded("MDITagforge.mnuSaveItem_Click", [] { SaveDocument(); }); });
+    commands.Register(cmd::mnuSaveAsItem, [] {
+        RunGuarded("MDITagforge.mnuSaveAsItem_Click", [] { SaveDocument(true); });
+    });
+}
 
 } // namespace tf

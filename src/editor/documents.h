@@ -33,14 +33,16 @@ struct DocumentSlot {
 inline constexpr int MaxOpenDocuments = 50;
 inline int ActiveDocument = 0;    // slot number of the active document
 inline int OpenDocumentCount = 0; // open document windows
-inline bool SaveAsRequested = false;
 
 // What happens to the table's documents. The frame's enabling rules follow these
 // signals (and each window's own, see frmTemplate).
 class DocumentTable : public QObject {
     Q_OBJECT
   Q_SIGNALS:
-    void Opened(frmTemplate* window);      // a document window was created
+    void Opened(frmTemplate* window); // a document window was created
+    // A file was opened into a new document window (OpenDocument). The frame lays out its
+    // left pane, maximises the window and puts the file on the recent list.
+    void FileOpened(frmTemplate* window, const QString& path);
     void Activated(frmTemplate* window);   // it became the active document
     void Deactivated(frmTemplate* window); // another window became active
     void Closed(int remaining);            // a window closed; remaining documents
@@ -64,12 +66,17 @@ void DocumentWindowClosed(frmTemplate* w);
 
 frmTemplate* NewDocument();
 bool OpenWithDialog();
-frmTemplate* LoadIntoEditor(const QString& path);
+// Opens a file into a new document window: the one way the Files tab, the command
+// line, a second start, dropped files, recent files and the Open dialog open a file.
+// Refuses (with its message) a file already open, the 51st document and a file that
+// cannot be read; answers the new window or null.
+frmTemplate* OpenDocument(const QString& path);
 // The open document saved as path (null when none).
 frmTemplate* OpenDocumentWithPath(const QString& path);
 void NewFromTemplate(bool createNewWindow);
-// Saves the active document, asking for a name when it has none or SaveAsRequested is set.
-void SaveDocument();
+// Saves the active document, asking for a name when it has none or askForName is set
+// (Save As).
+void SaveDocument(bool askForName = false);
 QString SaveAsDialog();
 // Writes the active document to path (rich: as rich text) and gives it that name.
 bool WriteDocument(const QString& path, bool rich);
@@ -90,9 +97,6 @@ frmTemplate* OpenFirstDocument();
 // Filter text of the open dialog (forSave: the save dialog's spelling).
 QString OpenSaveFilter(bool forSave);
 
-// Path helpers: the file name and folder of a path (either separator).
-QString DocFileNameOf(const QString& path);
-QString DocFolderOf(const QString& path);
 // True when two paths name the same file (resolved, with the platform's case rule).
 bool SamePath(const QString& a, const QString& b);
 // True when the path lies in the program's temporary folder (kept off the recent list).

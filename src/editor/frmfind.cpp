@@ -1,15 +1,17 @@
 #include "editor/frmfind.h"
+#include "core/activeeditor.h"
 #include "core/tagforgeapp.h"
+#include "editor/registration.h"
 
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/failure.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
 #include "editor/engine/editrules.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,10 +51,8 @@ struct RedrawOff {
 };
 
 void focusActiveEditor() {
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
-
-CommandRegistrar regFindItem(cmd::mnuFindItem, [] { ShowFindDialog(); });
 
 } // namespace
 
@@ -313,6 +313,10 @@ void ShowFindDialog() {
     frmFind dlg(DialogParent());
     QApplication::restoreOverrideCursor();
     dlg.exec();
+}
+
+void RegisterFindCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFindItem, [] { ShowFindDialog(); });
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "editor/frmrecovery.h"
 
 #include "core/engine/appglobals.h"
+#include "core/engine/generic.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
@@ -36,7 +37,7 @@ frmRecovery::frmRecovery(const RecoveryOffer& offer, QWidget* parent) : QDialog(
     lstDocuments->setHeaderLabels({"Name", "Path", "Time"});
     const QLocale locale;
     for (const RecoveryRecord& r : offer.records) {
-        const QString name = r.path.isEmpty() ? r.caption : DocFileNameOf(r.path);
+        const QString name = r.path.isEmpty() ? r.caption : FileNameOf(r.path);
         const QString path = r.path.isEmpty() ? QStringLiteral("(never saved)") : r.path;
         auto* item = new QTreeWidgetItem(
             lstDocuments,

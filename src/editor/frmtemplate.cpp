@@ -1,9 +1,11 @@
 #include "editor/frmtemplate.h"
 
+#include "core/activeeditor.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/docfile.h"
 #include "core/engine/failure.h"
 #include "core/engine/filecategories.h"
+#include "core/engine/generic.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
@@ -156,7 +158,7 @@ bool frmTemplate::SetContent(const QString& path, DocumentReader& reader, QStrin
     txtFile->EndUtf8Text();
     SetFormat(reader.Format());
     SetFullPath(path);
-    SetCaption(DocFileNameOf(path));
+    SetCaption(FileNameOf(path));
     SetModified(false);
     return read;
 }
@@ -184,14 +186,14 @@ bool frmTemplate::SaveFile(const QString& givenPath, bool rich) {
             txtFile->SaveFile(path, TxtFile::PlainText);
         }
     } catch (const Failure& f) {
-        MsgBox("The file \"" + DocFileNameOf(path) + "\" in directory " + CrLf + "\"" +
-                   DocFolderOf(path) + "\" could not be saved." + CrLf + CrLf +
+        MsgBox("The file \"" + FileNameOf(path) + "\" in directory " + CrLf + "\"" +
+                   ContainingFolder(path) + "\" could not be saved." + CrLf + CrLf +
                    saveFailureReason(f) + CrLf + CrLf + "The document stays open with its changes.",
                Msg::OKOnly | Msg::Exclamation, "Cannot Save File");
         return false;
     }
     SetFullPath(path);
-    SetCaption(DocFileNameOf(path));
+    SetCaption(FileNameOf(path));
     SetModified(false);
     if (!InTempFolder(path))
         if (FrameInterface* f = Frame()) f->AddRecentFile(path);
@@ -203,10 +205,10 @@ bool frmTemplate::MaybeSave() {
     if (!IsModified()) return true;
     // The user sees the document asked about.
     BringToFront();
-    const int r = MsgBox("Save changes to " + DocFileNameOf(Caption()) + "?",
+    const int r = MsgBox("Save changes to " + FileNameOf(Caption()) + "?",
                          Msg::YesNoCancel | Msg::Question, "Document Modified");
     if (r == Msg::Cancel) {
-        if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+        FocusActiveEditor();
         return false;
     }
     if (r == Msg::Yes && (!Save() || IsModified())) {
@@ -323,7 +325,7 @@ void frmTemplate::DropFile(const QString& path) {
                "Bad File Type");
         return;
     }
-    LoadIntoEditor(path);
+    OpenDocument(path);
 }
 
 bool frmTemplate::eventFilter(QObject* watched, QEvent* event) {
@@ -418,8 +420,7 @@ void frmTemplate::CloseRequest(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    if (OpenDocumentCount > 1)
-        if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    if (OpenDocumentCount > 1) FocusActiveEditor();
     e->accept();
     Unload();
 }
@@ -436,10 +437,7 @@ void frmTemplate::Unload() {
     if (OpenDocumentCount <= 0) AllDocumentsClosed = true;
     emit Closed();
     emit Documents()->Closed(OpenDocumentCount);
-    if (OpenDocumentCount > 0)
-        QTimer::singleShot(0, Documents(), [] {
-            if (TxtFile* ed = ActiveEditor()) ed->setFocus();
-        });
+    if (OpenDocumentCount > 0) QTimer::singleShot(0, Documents(), [] { FocusActiveEditor(); });
     m_unloading = false;
 }
 

@@ -5,6 +5,7 @@
 #include "core/engine/textcodec.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/waitcursor.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/engine/editrules.h"
@@ -20,14 +21,6 @@
 
 namespace tf {
 namespace {
-
-// Hourglass for the life of an operation.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Hidden selection for the life of an operation.
 struct HiddenSelection {
@@ -80,10 +73,6 @@ void PasteIntoDocument() {
         // Colouring leaves the caret after the last tag; a paste ends after its text.
         ed->SetSelStart(end);
     }
-}
-
-void ShowHint(const QString& text) {
-    if (FrameInterface* f = Frame()) f->SetPanelText(1, text);
 }
 
 int ShowMissingData(const QString& message, const QString& fieldName) {

@@ -1,5 +1,8 @@
-// The insertion primitives every generator uses, and the status-bar hint.
+// The insertion primitives every generator uses (the status-bar hint, ShowHint, comes
+// with core/frame.h).
 #pragma once
+
+#include "core/frame.h"
 
 #include <QString>
 
@@ -12,7 +15,6 @@ namespace tf {
 void InsertAtCaret(const QString& text);
 QString UpperCaseTagPart(const QString& text);
 void PasteIntoDocument();
-void ShowHint(const QString& text);
 int ShowMissingData(const QString& message, const QString& fieldName);
 void ClearControls(QWidget* dialog);
 

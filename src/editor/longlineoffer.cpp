@@ -1,12 +1,12 @@
 #include "editor/longlineoffer.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/registry.h"
 #include "editor/documents.h"
 #include "editor/formatpage.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,13 +1,14 @@
 #include "editor/tagmatching.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/msgbox.h"
 #include "core/tagforgeapp.h"
 #include "editor/caretwindow.h"
 #include "editor/documents.h"
 #include "editor/engine/markupscan.h"
+#include "editor/registration.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -166,11 +167,9 @@ bool GoToMatchingTag(TxtFile* editor, bool select) {
     return true;
 }
 
-namespace {
-CommandRegistrar regGoToMatching(cmd::mnuMatchingTagItem,
-                                 [] { GoToMatchingTag(ActiveEditor(), false); });
-CommandRegistrar regSelectToMatching(cmd::mnuSelectMatchingTagItem,
-                                     [] { GoToMatchingTag(ActiveEditor(), true); });
-} // namespace
+void RegisterTagMatchingCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuMatchingTagItem, [] { GoToMatchingTag(ActiveEditor(), false); });
+    commands.Register(cmd::mnuSelectMatchingTagItem, [] { GoToMatchingTag(ActiveEditor(), true); });
+}
 
 } // namespace tf

@@ -72,9 +72,6 @@ TxtFile::TxtFile(QWidget* parent) : QsciScintilla(parent) {
 QColor TxtFile::ToQColor(quint32 c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-quint32 TxtFile::FromQColor(const QColor& c) {
-    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-}
 
 bool TxtFile::isAscii() const {
     const long bytes = SendScintilla(SCI_GETLENGTH);

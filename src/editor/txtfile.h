@@ -106,7 +106,6 @@ class TxtFile : public QsciScintilla {
     int ByteToChar(long byte) const;
 
     static QColor ToQColor(quint32 c);
-    static quint32 FromQColor(const QColor& c);
 
     bool IsEmpty() const;
 

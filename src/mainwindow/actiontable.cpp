@@ -1,6 +1,6 @@
 #include "mainwindow/actiontable.h"
 
-#include "mainwindow/commandnames.h"
+#include "core/commandnames.h"
 
 #include <QHash>
 #include <QSet>
@@ -353,6 +353,12 @@ bool IsCommandName(const QString& name) {
         return c;
     }();
     return commands.contains(name);
+}
+
+void CheckRegisteredCommands(const QStringList& registered) {
+    for (const QString& id : registered)
+        if (!IsCommandName(id))
+            qFatal("No menu item or toolbar button runs a command named \"%s\"", qPrintable(id));
 }
 
 QStringList ToolbarNames() {

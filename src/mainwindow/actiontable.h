@@ -43,6 +43,10 @@ const ActionDef* FindActionDef(const QString& name);
 // True when some menu item or toolbar button runs the command of this name (a menu
 // item's name, or a button key that names a command of its own).
 bool IsCommandName(const QString& name);
+// Stops the program, naming the command, when a handler is registered under a name
+// that no menu item or toolbar button runs (a programming error). The frame checks once
+// when it starts.
+void CheckRegisteredCommands(const QStringList& registered);
 // The toolbars, top to bottom.
 QStringList ToolbarNames();
 // Default button keys of a toolbar ("|" for a separator).

@@ -1,8 +1,9 @@
 #include "mainwindow/childwindowhost.h"
+#include "core/childwindows.h"
 
+#include "core/commandnames.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
-#include "mainwindow/commandnames.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/mditagforge.h"
 
@@ -76,9 +77,7 @@ void follow(QMdiArea* area) {
     if (ours && area->activeSubWindow() == current) childActivated();
 }
 
-} // namespace
-
-void AttachChildWindow(QMdiSubWindow* sub, const QList<QMenu*>& menus) {
+void attach(QMdiSubWindow* sub, const QList<QMenu*>& menus) {
     MDITagforge* frame = MDITagforge::instance();
     if (!frame || !sub) return;
     MenuSwap& s = swap();
@@ -100,16 +99,16 @@ void AttachChildWindow(QMdiSubWindow* sub, const QList<QMenu*>& menus) {
     follow(area);
 }
 
-bool FullScreenEditOn() {
+bool fullScreenEditOn() {
     MDITagforge* frame = MDITagforge::instance();
     return frame && frame->FullScreenEdit();
 }
 
-void ToggleFullScreenEdit() {
+void toggleFullScreenEdit() {
     if (MDITagforge* frame = MDITagforge::instance()) frame->DoFullScreenEdit();
 }
 
-void FitBackdrop() {
+void fitBackdrop() {
     if (MDITagforge* frame = MDITagforge::instance())
         if (frmWallpaper* w = frame->Wallpaper()) {
             w->FitToArea();
@@ -117,11 +116,7 @@ void FitBackdrop() {
         }
 }
 
-void SetFrameItemChecked(const char* item, bool checked) {
-    if (MDITagforge* frame = MDITagforge::instance()) frame->action(item)->setChecked(checked);
-}
-
-void ChildWindowClosed() {
+void childWindowClosed() {
     MDITagforge* frame = MDITagforge::instance();
     if (!frame || frame->Unloading()) return;
     if (frame->FullScreenEdit()) frame->DoFullScreenEdit();
@@ -138,6 +133,22 @@ void ChildWindowClosed() {
         }
         doc->FocusEditor();
     }
+}
+
+class FrameChildWindows : public ChildWindowHost {
+  public:
+    void Attach(QMdiSubWindow* sub, const QList<QMenu*>& menus) override { attach(sub, menus); }
+    bool FullScreenEditOn() const override { return fullScreenEditOn(); }
+    void ToggleFullScreenEdit() override { toggleFullScreenEdit(); }
+    void FitBackdrop() override { fitBackdrop(); }
+    void ChildWindowClosed() override { childWindowClosed(); }
+};
+
+} // namespace
+
+ChildWindowHost* FrameChildWindowHost() {
+    static FrameChildWindows host;
+    return &host;
 }
 
 } // namespace tf

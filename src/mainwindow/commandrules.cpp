@@ -1,13 +1,13 @@
 #include "mainwindow/commandrules.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/launcher.h"
 #include "mainwindow/mditagforge.h"
 

@@ -5,13 +5,11 @@
 #include "core/engine/filepatterns.h"
 #include "core/engine/generic.h"
 #include "core/fileerror.h"
+#include "core/filetools.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
-#include "mainwindow/commandrules.h"
-#include "mainwindow/filetools.h"
-#include "mainwindow/mditagforge.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -337,8 +335,7 @@ void FileManagerPane::OpenSelected() {
         ShowDocumentLimitMessage();
         return;
     }
-    if (!AnyDocumentOpen())
-        if (MDITagforge* main = MDITagforge::instance()) main->Rules()->ShowDocumentMenus();
+    if (!AnyDocumentOpen()) emit OpeningWithoutDocument();
     if (o.target == FileTarget::Nothing) return;
     if (o.target == FileTarget::Refused) {
         MsgBox("The selected file type cannot be opened in the editor.",
@@ -373,10 +370,8 @@ void FileManagerPane::OpenSelected() {
         MultimediaTool().setVideo(o.toolText);
         break;
     case FileTarget::Editor:
-        LoadIntoEditor(o.path);
+        OpenDocument(o.path);
         lblFile->setText(o.path);
-        if (frmTemplate* w = ActiveDocumentWindow())
-            if (QMdiSubWindow* sub = w->SubWindow()) sub->showMaximized();
         break;
     default:
         break;

@@ -24,6 +24,12 @@ class FileManagerPane : public QWidget {
   public:
     explicit FileManagerPane(QWidget* parent = nullptr);
 
+  Q_SIGNALS:
+    // A file of the list is being opened while no document is open: the frame shows the
+    // document menus first.
+    void OpeningWithoutDocument();
+
+  public:
     QComboBox* Drive1 = nullptr;
     QListWidget* Dir1 = nullptr;
     QComboBox* cboFile = nullptr;

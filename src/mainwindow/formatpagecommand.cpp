@@ -1,5 +1,7 @@
 #include "mainwindow/formatpagecommand.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/frame.h"
 #include "core/tagforgeapp.h"
 #include "editor/coloring.h"
@@ -9,9 +11,8 @@
 #include "editor/insertion.h"
 #include "editor/longlineoffer.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/frmprogress.h"
+#include "mainwindow/registration.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,10 +74,10 @@ bool FormatActivePage() {
     return done;
 }
 
-namespace {
-CommandRegistrar regFormatPage(cmd::mnuFormatPageItem, [] {
-    Guard("MDITagforge.mnuFormatPageItem_Click", [] { FormatActivePage(); });
-});
-} // namespace
+void RegisterFormatPageCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFormatPageItem, [] {
+        Guard("MDITagforge.mnuFormatPageItem_Click", [] { FormatActivePage(); });
+    });
+}
 
 } // namespace tf

@@ -2,6 +2,8 @@
 // toggles, the clipboard commands, recent files, properties, help, the online items,
 // the colouring switch and the toolbar pop-up menu.
 #include "core/api.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
@@ -13,12 +15,11 @@
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/commandrules.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/mditagforge.h"
 #include "mainwindow/netcheck.h"
+#include "mainwindow/registration.h"
 #include "mainwindow/toolbarcustomize.h"
 
 #include <QAction>
@@ -160,7 +161,7 @@ void openRecentFile(int index) {
     const QString path = ReadKey(key::RecentFile(index + 1));
     if (path.isEmpty()) return;
     if (QFileInfo(path).isFile()) {
-        LoadIntoEditor(path);
+        OpenDocument(path);
         return;
     }
     MsgBox("Could not find the file '" + fileNameOf(path) + "' in directory " + "'" +
@@ -239,119 +240,112 @@ void changeToolbarFromMenu() {
     dlg->open();
 }
 
-CommandRegistrar regCascade(cmd::mnuCascadeItem, [] { cascade(); });
-CommandRegistrar regTileH(cmd::mnuTileHorizontalItem, [] { tile(true); });
-CommandRegistrar regTileV(cmd::mnuTileVerticalItem, [] { tile(false); });
-CommandRegistrar regArrange(cmd::mnuArrangeIconsItem, [] {});
-CommandRegistrar regMinAll(cmd::mnuMinimizeAllItem, [] {
-    for (QMdiSubWindow* sub : documentSubWindows())
-        sub->showMinimized();
-});
-CommandRegistrar regMaxAll(cmd::mnuMaximizeAllItem, [] {
-    for (QMdiSubWindow* sub : documentSubWindows())
-        sub->showMaximized();
-});
-// Last to first; each document asks about its changes with its window in front.
-CommandRegistrar regCloseAll(cmd::mnuCloseAllItem, [] {
-    const auto subs = documentSubWindows();
-    for (int i = subs.size() - 1; i >= 0; --i)
-        subs[i]->close();
-});
-CommandRegistrar regClose(cmd::mnuCloseItem, [] {
-    if (auto* sub = frame()->mdiArea()->activeSubWindow()) sub->close();
-});
-CommandRegistrar regExit(cmd::mnuExitItem, [] { frame()->close(); });
-
-CommandRegistrar regPane(cmd::mnuFileListBoxItem, [] {
-    QAction* a = frame()->action(cmd::mnuFileListBoxItem);
-    a->setChecked(!a->isChecked());
-    frame()->LeftPane()->setVisible(a->isChecked());
-    maximizeActiveDocument();
-    frame()->Wallpaper()->FitToArea();
-});
-CommandRegistrar regStatus(cmd::mnuStatusBarItem, [] {
-    QAction* a = frame()->action(cmd::mnuStatusBarItem);
-    a->setChecked(!a->isChecked());
-    frame()->statusBar()->setVisible(a->isChecked());
-    frame()->Wallpaper()->FitToArea();
-    frame()->ResizeManagers();
-});
-CommandRegistrar regMainBar(cmd::mnuSecondaryToolbarItem,
-                            [] { toggleToolbar(cmd::mnuSecondaryToolbarItem, bar::ToolbarMain); });
-CommandRegistrar regStdBar(cmd::mnuStandardToolbarItem, [] {
-    toggleToolbar(cmd::mnuStandardToolbarItem, bar::ToolbarStandard);
-});
-CommandRegistrar regTagBar(cmd::mnuTagToolbarItem,
-                           [] { toggleToolbar(cmd::mnuTagToolbarItem, bar::ToolbarTags); });
-CommandRegistrar regFull(cmd::mnuFullScreenItem, [] { frame()->DoFullScreenEdit(); });
-
-CommandRegistrar regCopy(cmd::mnuCopyItem, [] { copyOrCut(false, true); });
-CommandRegistrar regCut(cmd::mnuCutItem, [] { copyOrCut(true, true); });
-CommandRegistrar regCopyButton(btn::Copy, [] { copyOrCut(false, false); });
-CommandRegistrar regCutButton(btn::Cut, [] { copyOrCut(true, false); });
-CommandRegistrar regDelete(cmd::mnuDeleteItem, [] {
-    if (TxtFile* e = ActiveEditor()) e->SetSelText(QString());
-});
-CommandRegistrar regPaste(cmd::mnuPasteItem, [] { PasteIntoDocument(); });
-// The Cut and Copy buttons follow the selection made (the frame's rules).
-CommandRegistrar regSelectAll(cmd::mnuSelectAllItem, [] { selectAll(); });
-CommandRegistrar regSelectAll2(cmd::mnuSelectAll2Item, [] { selectAll(); });
-CommandRegistrar regUndo(cmd::mnuUndo2Item, [] {
-    if (TxtFile* e = ActiveEditor()) {
-        e->setFocus();
-        sendKey(e, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
-    }
-});
-
-CommandRegistrar regRecent0(cmd::mnuRecentFile[0], [] { openRecentFile(0); });
-CommandRegistrar regRecent1(cmd::mnuRecentFile[1], [] { openRecentFile(1); });
-CommandRegistrar regRecent2(cmd::mnuRecentFile[2], [] { openRecentFile(2); });
-CommandRegistrar regRecent3(cmd::mnuRecentFile[3], [] { openRecentFile(3); });
-CommandRegistrar regRecent4(cmd::mnuRecentFile[4], [] { openRecentFile(4); });
-
-CommandRegistrar regProp(cmd::mnuPropItem, [] {
-    if (frmTemplate* doc = ActiveDocumentWindow()) ShowFileProperties(doc->FullPath(), frame());
-});
-
-CommandRegistrar regContents(cmd::mnuContentsItem, [] {
-    QDir::setCurrent(HelpFolder);
-    showHelp(HelpFile);
-});
-CommandRegistrar regHtmlHelp(cmd::mnuHTMLHelpItem, [] { showHelp(helpPage("html.html")); });
-CommandRegistrar regHtmlHelpButton(btn::HTMLHelp, [] { showHelp(helpPage("html.html")); });
-CommandRegistrar regContext(cmd::mnuContextSensitiveItem, [] {
-    // The help of the pane that has the keyboard, else the editor's.
-    QWidget* focus = QApplication::focusWidget();
-    const auto within = [focus](const char* name) {
-        QWidget* pane = frame()->findChild<QWidget*>(name);
-        return focus && pane && pane->isAncestorOf(focus);
-    };
-    if (within("FileManagerPane")) {
-        ShowHelpTopic(FileManagerTopic);
-    } else if (within("TagManagerPane")) {
-        ShowHelpTopic(TagManagerTopic);
-    } else if (TxtFile* e = ActiveEditor()) {
-        e->setFocus();
-        ShowHelpTopic(EditorTopic);
-    } else {
-        ShowHelpTopic(ContentsTopic);
-    }
-});
-
-CommandRegistrar regHome(cmd::mnuXKRHome, [] { OpenOnlineAddress(kHomePage); });
-CommandRegistrar regContact(cmd::mnuContactItem, [] { OpenOnlineAddress(kContactPage); });
-CommandRegistrar regTutorial(cmd::mnuHTMLTutorialItem, [] { OpenOnlineAddress(kTutorialPage); });
-
-CommandRegistrar regColoring(cmd::mnuTagColoringOnItem, [] { coloringSwitch(); });
-
-CommandRegistrar regHide(cmd::mnuHideItem, [] { hideToolbarFromMenu(); });
-CommandRegistrar regChange(cmd::mnuChangeItem, [] { changeToolbarFromMenu(); });
-// "Standard toolbar help..." and the like: the main window's page, toolbars included.
-CommandRegistrar regBarHelp(cmd::mnuHelpToolbarItem, [] { ShowHelpTopic(MainWindowTopic); });
-// Items the menus keep hidden: they carry no action of their own ("Sa&ve All" under
-// File, "T&ags..." under Insert, whose keys F6 and F7 belong to the quick tags).
-CommandRegistrar regSaveAll(cmd::mnuSaveAllItem, [] {});
-CommandRegistrar regInsertTags(cmd::mnuTagsItem, [] {});
-
 } // namespace
+void RegisterFrameCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuCascadeItem, [] { cascade(); });
+    commands.Register(cmd::mnuTileHorizontalItem, [] { tile(true); });
+    commands.Register(cmd::mnuTileVerticalItem, [] { tile(false); });
+    commands.Register(cmd::mnuArrangeIconsItem, [] {});
+    commands.Register(cmd::mnuMinimizeAllItem, [] {
+        for (QMdiSubWindow* sub : documentSubWindows())
+            sub->showMinimized();
+    });
+    commands.Register(cmd::mnuMaximizeAllItem, [] {
+        for (QMdiSubWindow* sub : documentSubWindows())
+            sub->showMaximized();
+    });
+    // Last to first; each document asks about its changes with its window in front.
+    commands.Register(cmd::mnuCloseAllItem, [] {
+        const auto subs = documentSubWindows();
+        for (int i = subs.size() - 1; i >= 0; --i)
+            subs[i]->close();
+    });
+    commands.Register(cmd::mnuCloseItem, [] {
+        if (auto* sub = frame()->mdiArea()->activeSubWindow()) sub->close();
+    });
+    commands.Register(cmd::mnuExitItem, [] { frame()->close(); });
+    commands.Register(cmd::mnuFileListBoxItem, [] {
+        QAction* a = frame()->action(cmd::mnuFileListBoxItem);
+        a->setChecked(!a->isChecked());
+        frame()->LeftPane()->setVisible(a->isChecked());
+        maximizeActiveDocument();
+        frame()->Wallpaper()->FitToArea();
+    });
+    commands.Register(cmd::mnuStatusBarItem, [] {
+        QAction* a = frame()->action(cmd::mnuStatusBarItem);
+        a->setChecked(!a->isChecked());
+        frame()->statusBar()->setVisible(a->isChecked());
+        frame()->Wallpaper()->FitToArea();
+        frame()->ResizeManagers();
+    });
+    commands.Register(cmd::mnuSecondaryToolbarItem,
+                      [] { toggleToolbar(cmd::mnuSecondaryToolbarItem, bar::ToolbarMain); });
+    commands.Register(cmd::mnuStandardToolbarItem,
+                      [] { toggleToolbar(cmd::mnuStandardToolbarItem, bar::ToolbarStandard); });
+    commands.Register(cmd::mnuTagToolbarItem,
+                      [] { toggleToolbar(cmd::mnuTagToolbarItem, bar::ToolbarTags); });
+    commands.Register(cmd::mnuFullScreenItem, [] { frame()->DoFullScreenEdit(); });
+    commands.Register(cmd::mnuCopyItem, [] { copyOrCut(false, true); });
+    commands.Register(cmd::mnuCutItem, [] { copyOrCut(true, true); });
+    commands.Register(btn::Copy, [] { copyOrCut(false, false); });
+    commands.Register(btn::Cut, [] { copyOrCut(true, false); });
+    commands.Register(cmd::mnuDeleteItem, [] {
+        if (TxtFile* e = ActiveEditor()) e->SetSelText(QString());
+    });
+    commands.Register(cmd::mnuPasteItem, [] { PasteIntoDocument(); });
+    // The Cut and Copy buttons follow the selection made (the frame's rules).
+    commands.Register(cmd::mnuSelectAllItem, [] { selectAll(); });
+    commands.Register(cmd::mnuSelectAll2Item, [] { selectAll(); });
+    commands.Register(cmd::mnuUndo2Item, [] {
+        if (TxtFile* e = ActiveEditor()) {
+            e->setFocus();
+            sendKey(e, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+        }
+    });
+    commands.Register(cmd::mnuRecentFile[0], [] { openRecentFile(0); });
+    commands.Register(cmd::mnuRecentFile[1], [] { openRecentFile(1); });
+    commands.Register(cmd::mnuRecentFile[2], [] { openRecentFile(2); });
+    commands.Register(cmd::mnuRecentFile[3], [] { openRecentFile(3); });
+    commands.Register(cmd::mnuRecentFile[4], [] { openRecentFile(4); });
+    commands.Register(cmd::mnuPropItem, [] {
+        if (frmTemplate* doc = ActiveDocumentWindow()) ShowFileProperties(doc->FullPath(), frame());
+    });
+    commands.Register(cmd::mnuContentsItem, [] {
+        QDir::setCurrent(HelpFolder);
+        showHelp(HelpFile);
+    });
+    commands.Register(cmd::mnuHTMLHelpItem, [] { showHelp(helpPage("html.html")); });
+    commands.Register(btn::HTMLHelp, [] { showHelp(helpPage("html.html")); });
+    commands.Register(cmd::mnuContextSensitiveItem, [] {
+        // The help of the pane that has the keyboard, else the editor's.
+        QWidget* focus = QApplication::focusWidget();
+        const auto within = [focus](const char* name) {
+            QWidget* pane = frame()->findChild<QWidget*>(name);
+            return focus && pane && pane->isAncestorOf(focus);
+        };
+        if (within("FileManagerPane")) {
+            ShowHelpTopic(FileManagerTopic);
+        } else if (within("TagManagerPane")) {
+            ShowHelpTopic(TagManagerTopic);
+        } else if (TxtFile* e = ActiveEditor()) {
+            e->setFocus();
+            ShowHelpTopic(EditorTopic);
+        } else {
+            ShowHelpTopic(ContentsTopic);
+        }
+    });
+    commands.Register(cmd::mnuXKRHome, [] { OpenOnlineAddress(kHomePage); });
+    commands.Register(cmd::mnuContactItem, [] { OpenOnlineAddress(kContactPage); });
+    commands.Register(cmd::mnuHTMLTutorialItem, [] { OpenOnlineAddress(kTutorialPage); });
+    commands.Register(cmd::mnuTagColoringOnItem, [] { coloringSwitch(); });
+    commands.Register(cmd::mnuHideItem, [] { hideToolbarFromMenu(); });
+    commands.Register(cmd::mnuChangeItem, [] { changeToolbarFromMenu(); });
+    // "Standard toolbar help..." and the like: the main window's page, toolbars included.
+    commands.Register(cmd::mnuHelpToolbarItem, [] { ShowHelpTopic(MainWindowTopic); });
+    // Items the menus keep hidden: they carry no action of their own ("Sa&ve All" under
+    // File, "T&ags..." under Insert, whose keys F6 and F7 belong to the quick tags).
+    commands.Register(cmd::mnuSaveAllItem, [] {});
+    commands.Register(cmd::mnuTagsItem, [] {});
+}
+
 } // namespace tf

@@ -1,6 +1,9 @@
 // frmProgress: the small top-most window a long colouring or case pass fills in.
 // One instance at a time; closing it releases it and the next use creates a new one.
+// The passes reach it through core/progress.h.
 #pragma once
+
+#include "core/progress.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +14,7 @@ class QProgressBar;
 
 namespace tf {
 
-class frmProgress : public QWidget {
+class frmProgress : public QWidget, public ProgressDisplay {
     Q_OBJECT
   public:
     explicit frmProgress(QWidget* owner = nullptr);
@@ -25,10 +28,11 @@ class frmProgress : public QWidget {
 
     // Bar value; while 0 < value < maximum the percent label shows the nearest whole
     // percentage followed by "%", repainted at once.
-    void SetValue(int value);
+    void SetValue(int value) override;
     // Closes the window at the end of its pass. Closing it any other way (the user)
     // stops the pass.
-    void Finish();
+    void Finish() override;
+    QObject* Object() override { return this; }
 
     QGroupBox* Frame1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

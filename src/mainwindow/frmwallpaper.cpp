@@ -1,6 +1,6 @@
 #include "mainwindow/frmwallpaper.h"
 
-#include "mainwindow/toolbaricons.h"
+#include "core/toolbaricons.h"
 
 #include <QEvent>
 #include <QLabel>

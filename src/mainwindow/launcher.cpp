@@ -1,12 +1,13 @@
 #include "mainwindow/launcher.h"
+#include "mainwindow/registration.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingkeys.h"
 #include "core/msgbox.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
 
 #include <QAction>
@@ -74,12 +75,12 @@ bool LaunchApp(int index) {
     return true;
 }
 
-namespace {
-CommandRegistrar reg0(cmd::submnuAppItem[0], [] { LaunchApp(0); });
-CommandRegistrar reg1(cmd::submnuAppItem[1], [] { LaunchApp(1); });
-CommandRegistrar reg2(cmd::submnuAppItem[2], [] { LaunchApp(2); });
-CommandRegistrar reg3(cmd::submnuAppItem[3], [] { LaunchApp(3); });
-CommandRegistrar reg4(cmd::submnuAppItem[4], [] { LaunchApp(4); });
-} // namespace
+void RegisterLauncherCommands(CommandRegistry& commands) {
+    commands.Register(cmd::submnuAppItem[0], [] { LaunchApp(0); });
+    commands.Register(cmd::submnuAppItem[1], [] { LaunchApp(1); });
+    commands.Register(cmd::submnuAppItem[2], [] { LaunchApp(2); });
+    commands.Register(cmd::submnuAppItem[3], [] { LaunchApp(3); });
+    commands.Register(cmd::submnuAppItem[4], [] { LaunchApp(4); });
+}
 
 } // namespace tf

@@ -1,29 +1,30 @@
 #include "mainwindow/mditagforge.h"
 
-#include "tagmanager/tagmanagerpane.h"
-
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/errorreport.h"
 #include "core/engine/failure.h"
 #include "core/msgbox.h"
 #include "core/startup.h"
+#include "core/tagmanagerpane.h"
+#include "core/toolbaricons.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/commandrules.h"
+#include "mainwindow/editorkeys.h"
 #include "mainwindow/filemanagerpane.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
+#include "mainwindow/keystatewatcher.h"
 #include "mainwindow/leftpanewidth.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/toolbarcustomize.h"
-#include "mainwindow/toolbaricons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,16 +118,20 @@ MDITagforge::MDITagforge(QWidget* parent) : QMainWindow(parent) {
     m_mdi->setBackground(Qt::white);
     setCentralWidget(m_mdi);
     m_wallpaper = new frmWallpaper(m_mdi);
+    m_wallpaper->installEventFilter(this); // clears the hint
     m_rules = new CommandRules(this);
     buildFrame();
     watchCaption();
     SetHelpViewer([](const QString& file) { ShowHelpFile(file); });
-    qApp->installEventFilter(this);
+    watchKeys();
     resize(1000, 700);
-    // Modules loaded after the frame register their commands late: look again once
-    // the event loop runs.
+    // A file opened into a document window: the frame's one reaction, however it was
+    // opened.
+    connect(Documents(), &DocumentTable::FileOpened, this,
+            [this](frmTemplate* w, const QString& path) { fileOpened(w, path); });
+    // The areas registered their commands before the frame was built (WireProgram).
+    CheckRegisteredCommands(RegisteredCommands());
     RefreshAvailability();
-    QTimer::singleShot(0, this, [this] { RefreshAvailability(); });
     // The desktop's display or work area changed.
     auto watchScreen = [this](QScreen* screen) {
         connect(screen, &QScreen::availableGeometryChanged, this,
@@ -177,8 +182,18 @@ void MDITagforge::showEvent(QShowEvent* e) {
     refreshCaption();
 }
 
+void MDITagforge::fileOpened(frmTemplate* w, const QString& path) {
+    LayOutLeftPane();
+    if (QMdiSubWindow* sub = w->SubWindow()) sub->showMaximized();
+    if (!InTempFolder(path)) AddRecentFile(path);
+}
+
 void MDITagforge::AddRecentFile(const QString& path) {
     tf::AddRecentFile(path);
+}
+
+void MDITagforge::SetItemChecked(const char* item, bool checked) {
+    if (QAction* a = action(item)) a->setChecked(checked);
 }
 
 QRect MDITagforge::ToolbarButtonRect(const char* toolbarName, const char* key) const {
@@ -206,7 +221,7 @@ void MDITagforge::ReleaseEditorKeys(QsciScintilla* editor) {
 }
 
 MDITagforge::~MDITagforge() {
-    qApp->removeEventFilter(this);
+    delete m_keys;
     if (g_instance == this) g_instance = nullptr;
     if (Frame() == this) SetFrame(nullptr);
     // The document windows close with the frame's children: no rule follows them now.
@@ -345,6 +360,7 @@ void MDITagforge::buildToolbars() {
         connect(bar, &QToolBar::actionTriggered, this,
                 [this, bar](QAction* a) { onToolbarTriggered(bar, a); });
         m_toolbars.insert(name, bar);
+        bar->installEventFilter(this); // its buttons' hints
         return bar;
     };
     makeBar(bar::ToolbarStandard, "Standard")->setIconSize(QSize(24, 24));
@@ -358,6 +374,7 @@ void MDITagforge::buildToolbars() {
     slim->setFixedHeight(2);
     slim->setContextMenuPolicy(Qt::PreventContextMenu);
     m_toolbars.insert(bar::picSlim, slim);
+    slim->installEventFilter(this);
 
     for (const ActionDef& d : ActionTable()) {
         if (d.kind != ActionDef::Button) continue;
@@ -435,11 +452,13 @@ void MDITagforge::ShowButtonHint(QAction* b) {
 // ---------------------------------------------------------------- left pane, status bar
 
 QWidget* MDITagforge::createTagsTab() {
-    return CreateTagManagerPane(nullptr);
+    return NewTagManagerPane(nullptr);
 }
 
 QWidget* MDITagforge::createFilesTab() {
     m_fileManager = new FileManagerPane;
+    connect(m_fileManager, &FileManagerPane::OpeningWithoutDocument, this,
+            [this] { m_rules->ShowDocumentMenus(); });
     return m_fileManager;
 }
 
@@ -562,45 +581,36 @@ void MDITagforge::changeEvent(QEvent* e) {
         m_wallpaper->FitToArea();
 }
 
+// The status bar's key panels follow the keyboard; each document's editor gets the
+// frame's decorator (its keys released to the frame's shortcuts, the INS panel).
+void MDITagforge::watchKeys() {
+    m_keys = new KeyStateWatcher(this);
+    connect(m_keys, &KeyStateWatcher::CapsLockSeen, this, &MDITagforge::SetCapsLock);
+    connect(m_keys, &KeyStateWatcher::CapsLockToggled, this, [this] { SetCapsLock(!m_caps); });
+    // A key is about to be looked up among the shortcuts: the items it may run follow
+    // the active document as it is now (an open menu keeps what it shows).
+    connect(m_keys, &KeyStateWatcher::ShortcutLookup, this, [this] {
+        if (m_rules && !QApplication::activePopupWidget()) m_rules->ApplyKeyboardState();
+    });
+    auto decorate = [this](frmTemplate* w) {
+        if (!w || w->txtFile->property("tfEditorKeys").toBool()) return;
+        w->txtFile->setProperty("tfEditorKeys", true);
+        new EditorKeys(
+            w->txtFile, [this](TxtFile* ed) { ReleaseEditorKeys(ed); },
+            [this](bool insert) { SetInsertMode(insert); });
+    };
+    for (int slot = 1; slot <= SlotCount(); ++slot)
+        decorate(DocumentWindow(slot));
+    connect(Documents(), &DocumentTable::Opened, this, decorate);
+}
+
 bool MDITagforge::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (QGuiApplication::platformName() == "xcb" && k->nativeScanCode() != 0) {
-            // X11 reports the lock state in the event's modifier mask (the Lock bit) as it
-            // was before the event: any other key gives the state as it is, the Caps Lock
-            // key's press gives the state it leaves (the release still shows the old lock
-            // when the key switches it off).
-            const bool lock = k->nativeModifiers() & 0x2;
-            if (k->key() != Qt::Key_CapsLock)
-                SetCapsLock(lock);
-            else if (e->type() == QEvent::KeyPress && !k->isAutoRepeat())
-                SetCapsLock(!lock);
-        } else if (k->key() == Qt::Key_CapsLock && e->type() == QEvent::KeyPress &&
-                   !k->isAutoRepeat()) {
-            // Elsewhere: follow the key itself, once per key press (the filter sees an
-            // event again at each widget it propagates to).
-            static const QEvent* last = nullptr;
-            static quint64 lastTime = 0;
-            if (e != last || k->timestamp() != lastTime) SetCapsLock(!m_caps);
-            last = e;
-            lastTime = k->timestamp();
-        }
-        if (k->key() == Qt::Key_Insert && e->type() == QEvent::KeyRelease)
-            if (auto* ed = qobject_cast<TxtFile*>(watched)) SetInsertMode(!ed->overwriteMode());
-        break;
-    }
-    case QEvent::ShortcutOverride:
-        // A key is about to be looked up among the shortcuts: the items it may run
-        // follow the active document as it is now (an open menu keeps what it shows).
-        if (m_rules && !QApplication::activePopupWidget()) m_rules->ApplyKeyboardState();
-        break;
-    case QEvent::FocusIn:
-        if (auto* ed = qobject_cast<TxtFile*>(watched)) {
-            ReleaseEditorKeys(ed);
-            SetInsertMode(!ed->overwriteMode());
-        }
+    case QEvent::ChildPolished:
+        // A button shown on one of the frame's toolbars shows its hint.
+        if (qobject_cast<QToolBar*>(watched))
+            if (auto* tb = qobject_cast<QToolButton*>(static_cast<QChildEvent*>(e)->child()))
+                tb->installEventFilter(this);
         break;
     case QEvent::Enter:
         if (auto* tb = qobject_cast<QToolButton*>(watched)) {

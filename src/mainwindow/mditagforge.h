@@ -2,7 +2,7 @@
 // the menus, toolbars, status bar and left pane, built from the action table. Only
 // mainwindow/, startup/ and main.cpp include this header; the rest of the program sees
 // the frame through FrameInterface (core/frame.h). Items are found by the names of
-// mainwindow/commandnames.h: action(cmd::mnuSaveItem), menu(cmd::mnuEdit),
+// core/commandnames.h: action(cmd::mnuSaveItem), menu(cmd::mnuEdit),
 // button(btn::Save); their enabling rules live in CommandRules.
 #pragma once
 
@@ -26,6 +26,7 @@ class frmWallpaper;
 class FileManagerPane;
 class frmTemplate;
 class CommandRules;
+class KeyStateWatcher;
 struct ActionDef;
 
 class MDITagforge : public QMainWindow, public FrameInterface {
@@ -64,6 +65,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     void LayOutLeftPane() override { ResizeManagers(); }
     void AddRecentFile(const QString& path) override;
     QRect ToolbarButtonRect(const char* toolbar, const char* key) const override;
+    void SetItemChecked(const char* item, bool checked) override;
 
     // The editor's context menu (mnuInvisibleText) at a screen position.
     void ShowEditorContextMenu(const QPoint& globalPos) override;
@@ -129,6 +131,9 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     // Names the maximised child window in front where Qt did not (one maximised while
     // the frame was hidden).
     void refreshCaption();
+    void fileOpened(frmTemplate* w, const QString& path);
+    // The key panels of the status bar and the decorator of each document's editor.
+    void watchKeys();
 
     QMdiArea* m_mdi = nullptr;
     frmWallpaper* m_wallpaper = nullptr;
@@ -142,6 +147,7 @@ class MDITagforge : public QMainWindow, public FrameInterface {
     QHash<QString, QToolBar*> m_toolbars;
     QList<QAction*> m_windowList;
     CommandRules* m_rules = nullptr;
+    KeyStateWatcher* m_keys = nullptr;
     bool m_unloading = false;
     bool m_caps = false;
     bool m_paneSized = false;

@@ -2,8 +2,11 @@
 #include "core/engine/filecategories.h"
 #include "core/engine/registry.h"
 #include "core/tagforgeapp.h"
+#include "mainwindow/registration.h"
 
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/clock.h"
@@ -11,24 +14,17 @@
 #include "core/engine/failure.h"
 #include "core/engine/textcodec.h"
 #include "core/msgbox.h"
+#include "core/waitcursor.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QApplication>
 #include <optional>
 
 namespace tf {
 namespace {
-
-// Busy pointer for the length of a command.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 // Every command runs to its end; unforeseen failures go to the failure report.
 template <typename Fn> void guarded(const char* source, Fn fn) {
@@ -108,7 +104,7 @@ void QuickTable() {
     if (!ok) return showTooLarge(TableTooLarge);
     if (cols == 0) return;
     if (rows > 50 || cols > 25) return showTooLarge(TableTooLarge);
-    BusyPointer busy;
+    WaitCursor busy;
     QuickTagOptions o;
     o.command = QuickTag::Table;
     o.upperCase = RefreshTagsUpperCase();
@@ -126,7 +122,7 @@ void InsertDateTime() {
 void InsertFileAtCaret() {
     TxtFile* ed = ActiveEditor();
     if (!ed) return;
-    std::optional<BusyPointer> busy(std::in_place);
+    std::optional<WaitCursor> busy(std::in_place);
     CommonDialog& dlg = CommonDialog1();
     dlg.CancelError = true;
     dlg.DialogTitle = "Select a file to insert";
@@ -162,40 +158,31 @@ void InsertFileAtCaret() {
     ed->setFocus();
 }
 
-namespace {
-
-void reg(const char* id, QuickTag tag, int level = 1) {
-    RegisterCommand(id, [id, tag, level] { guarded(id, [&] { RunQuickTag(tag, level); }); });
+void RegisterQuickTagCommands(CommandRegistry& commands) {
+    const auto reg = [&commands](const char* id, QuickTag tag, int level = 1) {
+        commands.Register(id, [id, tag, level] { guarded(id, [&] { RunQuickTag(tag, level); }); });
+    };
+    reg(cmd::mnuBoldItem, QuickTag::Bold);
+    reg(cmd::mnuItalicsItem, QuickTag::Italics);
+    reg(cmd::mnuUnderlineItem, QuickTag::Underline);
+    reg(cmd::mnuCenterItem, QuickTag::Center);
+    reg(cmd::mnuBreakItem, QuickTag::Break);
+    reg(cmd::mnuParagraphItem, QuickTag::Paragraph);
+    reg(cmd::mnuHeader1Item, QuickTag::Header, 1);
+    reg(cmd::mnuHeader2Item, QuickTag::Header, 2);
+    reg(cmd::mnuHeader3Item, QuickTag::Header, 3);
+    reg(cmd::mnuHead4Item, QuickTag::Header, 4);
+    reg(cmd::mnuHead5Item, QuickTag::Header, 5);
+    reg(cmd::mnuHead6Item, QuickTag::Header, 6);
+    reg(btn::Comment, QuickTag::Comment);
+    reg(cmd::submnuQuickWebLinkItem, QuickTag::WebLink);
+    reg(cmd::submnuQuickEmailLinkItem, QuickTag::EmailLink);
+    reg(cmd::submnuQuickImageItem, QuickTag::Image);
+    commands.Register(cmd::submnuQuickList, [] { guarded(cmd::submnuQuickList, QuickList); });
+    commands.Register(cmd::submnuQuickListItem,
+                      [] { guarded(cmd::submnuQuickListItem, QuickTable); });
+    commands.Register(cmd::mnuTimeDateItem, [] { guarded(cmd::mnuTimeDateItem, InsertDateTime); });
+    commands.Register(cmd::mnuFileItem, [] { guarded(cmd::mnuFileItem, InsertFileAtCaret); });
 }
-
-struct Registration {
-    Registration() {
-        reg(cmd::mnuBoldItem, QuickTag::Bold);
-        reg(cmd::mnuItalicsItem, QuickTag::Italics);
-        reg(cmd::mnuUnderlineItem, QuickTag::Underline);
-        reg(cmd::mnuCenterItem, QuickTag::Center);
-        reg(cmd::mnuBreakItem, QuickTag::Break);
-        reg(cmd::mnuParagraphItem, QuickTag::Paragraph);
-        reg(cmd::mnuHeader1Item, QuickTag::Header, 1);
-        reg(cmd::mnuHeader2Item, QuickTag::Header, 2);
-        reg(cmd::mnuHeader3Item, QuickTag::Header, 3);
-        reg(cmd::mnuHead4Item, QuickTag::Header, 4);
-        reg(cmd::mnuHead5Item, QuickTag::Header, 5);
-        reg(cmd::mnuHead6Item, QuickTag::Header, 6);
-        reg(btn::Comment, QuickTag::Comment);
-        reg(cmd::submnuQuickWebLinkItem, QuickTag::WebLink);
-        reg(cmd::submnuQuickEmailLinkItem, QuickTag::EmailLink);
-        reg(cmd::submnuQuickImageItem, QuickTag::Image);
-        RegisterCommand(cmd::submnuQuickList, [] { guarded(cmd::submnuQuickList, QuickList); });
-        RegisterCommand(cmd::submnuQuickListItem,
-                        [] { guarded(cmd::submnuQuickListItem, QuickTable); });
-        RegisterCommand(cmd::mnuTimeDateItem,
-                        [] { guarded(cmd::mnuTimeDateItem, InsertDateTime); });
-        RegisterCommand(cmd::mnuFileItem, [] { guarded(cmd::mnuFileItem, InsertFileAtCaret); });
-    }
-};
-Registration registration;
-
-} // namespace
 
 } // namespace tf

@@ -1,9 +1,10 @@
 #include "mainwindow/recentfiles.h"
 
+#include "core/commandnames.h"
+#include "core/engine/generic.h"
 #include "core/engine/settingkeys.h"
 #include "core/engine/settingsstore.h"
 #include "editor/documents.h"
-#include "mainwindow/commandnames.h"
 #include "mainwindow/mditagforge.h"
 
 #include <QAction>
@@ -11,7 +12,7 @@
 namespace tf {
 namespace {
 QString recentCaption(int n, const QString& path) {
-    return "&" + QString::number(n) + ".  " + DocFileNameOf(path);
+    return "&" + QString::number(n) + ".  " + FileNameOf(path);
 }
 } // namespace
 

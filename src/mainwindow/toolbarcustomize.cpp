@@ -1,8 +1,8 @@
 #include "mainwindow/toolbarcustomize.h"
 
 #include "core/engine/settingkeys.h"
+#include "core/toolbaricons.h"
 #include "mainwindow/actiontable.h"
-#include "mainwindow/toolbaricons.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

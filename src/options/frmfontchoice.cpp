@@ -1,4 +1,5 @@
 #include "options/frmfontchoice.h"
+#include "options/registration.h"
 
 #include "core/commondialog.h"
 #include "core/engine/generic.h"
@@ -170,7 +171,10 @@ bool chooseFont(CommonDialog& dlg, QWidget* parent) {
     dlg.Color = choice.Color();
     return true;
 }
-const bool g_chooserRegistered = (SetFontChooser(&chooseFont), true);
 } // namespace
+
+void RegisterFontChooser() {
+    SetFontChooser(&chooseFont);
+}
 
 } // namespace tf

@@ -1,27 +1,24 @@
 #include "options/frmoptions.h"
+#include "options/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/engine/filecategories.h"
+#include "core/engine/linkhistory.h"
 #include "core/engine/registry.h"
-#include "core/engine/session.h"
 #include "core/engine/settingkeys.h"
-#include "core/fileerror.h"
 #include "core/frame.h"
-#include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
-#include "editor/editorfont.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "options/engine/extensionrules.h"
-#include "tools/engine/linkhistory.h"
-#include "tools/engine/pagecheck.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,590 +44,77 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-const char* const kTagColorCaptions[8] = {
-    "Links:", "Paragraphs & line breaks:", "Images:", "Fonts:", "Comments:", "Forms:", "Tables:",
-    "Other:"};
-const char* const kMarginCaptions[4] = {"Left:", "Right:", "Top:", "Bottom:"};
-
-QColor qcolor(quint32 c) {
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-void paintSwatch(QFrame* swatch, quint32 color) {
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, qcolor(color));
-    swatch->setPalette(pal);
-}
-
-QFrame* makeSwatch(QWidget* parent, const QString& name) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameStyle(QFrame::Box | QFrame::Plain);
-    f->setAutoFillBackground(true);
-    f->setFixedSize(48, 18);
-    return f;
-}
-
-QPushButton* makeBrowse(QWidget* parent, const QString& name) {
-    auto* b = new QPushButton("...", parent);
-    b->setObjectName(name);
-    b->setFixedWidth(32);
-    return b;
-}
-
-QLineEdit* makeReadOnlyField(QWidget* parent, const QString& name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
-}
-
-// A cancelled colour or font dialog raises the cancel failure: answers false then.
-template <class Show> bool runCommonDialog(Show show) {
-    CommonDialog& dlg = CommonDialog1();
-    const bool cancelError = dlg.CancelError;
-    dlg.CancelError = true;
-    bool ok = false;
-    try {
-        ok = show(dlg);
-    } catch (const Failure& f) {
-        dlg.CancelError = cancelError;
-        if (f.number != Err::CancelError) throw;
-        return false;
-    }
-    dlg.CancelError = cancelError;
-    return ok;
-}
-
 void focusActiveEditor() {
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
-
-// The margin's up/down control: 0..6 quarter inches, up increases; the label beside it
-// shows the value.
-class MarginSpin : public QSpinBox {
-  public:
-    explicit MarginSpin(QWidget* parent) : QSpinBox(parent) {
-        setRange(0, 6);
-        setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-        lineEdit()->setReadOnly(true);
-        lineEdit()->setStyleSheet("color: transparent; background: transparent;");
-        setFrame(false);
-        setFixedWidth(18);
-        setWrapping(false);
-    }
-};
 
 } // namespace
 
-frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
+frmOptions::frmOptions(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmOptions");
     setWindowTitle("Options");
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
-    SSTab1->addTab(buildBrowserTab(), "Browser");
-    SSTab1->addTab(buildEditorTab(), "Editor");
-    SSTab1->addTab(buildFilesTab(), "Files");
-    SSTab1->addTab(buildGeneralTab(), "General");
-    SSTab1->addTab(buildTagsTab(), "Tags");
-    SSTab1->addTab(buildPrintingTab(), "Printing");
+    SSTab1->addTab(pgBrowser = new OptionsBrowserPage, "Browser");
+    SSTab1->addTab(pgEditor = new OptionsEditorPage, "Editor");
+    SSTab1->addTab(pgFiles = new OptionsFilesPage, "Files");
+    SSTab1->addTab(pgGeneral = new OptionsGeneralPage, "General");
+    SSTab1->addTab(pgTags = new OptionsTagsPage, "Tags");
+    SSTab1->addTab(pgPrinting = new OptionsPrintingPage, "Printing");
     SSTab1->tabBar()->setMouseTracking(true);
     SSTab1->tabBar()->installEventFilter(this);
     connect(SSTab1, &QTabWidget::currentChanged, this, [] { ShowHint(QString()); });
+    for (OptionsPage* page : pages()) {
+        connect(page, &OptionsPage::DisplayChanged, this, &frmOptions::DisplayOptionChanged);
+        connect(page, &OptionsPage::ChoiceUnchanged, this, [this] { btnOkay->setFocus(); });
+    }
 
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help", this);
-    btnHelp->setObjectName("btnHelp");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(btnOkay);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    buttons->addStretch();
+    ButtonRow look;
+    look.help = HelpLook::Text;
+    look.orientation = Qt::Vertical;
+    look.focusedButtonTakesEnter = true;
+    QBoxLayout* buttons = MakeButtonRow(250, look);
     auto* lay = new QHBoxLayout(this);
     lay->addWidget(SSTab1, 1);
     lay->addLayout(buttons);
     connect(btnOkay, &QPushButton::clicked, this, &frmOptions::Okay);
-    connect(btnCancel, &QPushButton::clicked, this, &frmOptions::Cancel);
-    BindHelp(this, btnHelp, 250);
 
     Load();
 }
 
 frmOptions::~frmOptions() = default;
 
-// ---------------------------------------------------------------- tabs
-
-QWidget* frmOptions::buildBrowserTab() {
-    auto* page = new QWidget;
-    auto* lay = new QVBoxLayout(page);
-
-    auto* fraDefault = new QGroupBox("Default browser", page);
-    OptExternal = new QRadioButton("External", fraDefault);
-    OptExternal->setObjectName("OptExternal");
-    optInternal = new QRadioButton("Internal", fraDefault);
-    optInternal->setObjectName("optInternal");
-    auto* l1 = new QHBoxLayout(fraDefault);
-    l1->addWidget(OptExternal);
-    l1->addWidget(optInternal);
-    l1->addStretch();
-    lay->addWidget(fraDefault);
-
-    auto* fraSave = new QGroupBox("Before viewing web page changes in browser", page);
-    auto* l2 = new QVBoxLayout(fraSave);
-    const char* saveCaptions[4] = {"Always prompt to save", "Always save",
-                                   "Always save as a temporary file", "Do not save"};
-    for (int i = 0; i < 4; ++i) {
-        optSaveBeforeView[i] = new QRadioButton(saveCaptions[i], fraSave);
-        optSaveBeforeView[i]->setObjectName(QString("optSaveBeforeView%1").arg(i));
-        l2->addWidget(optSaveBeforeView[i]);
-    }
-    lay->addWidget(fraSave);
-
-    auto* fraInternal = new QGroupBox("Internal browser options", page);
-    auto* l3 = new QVBoxLayout(fraInternal);
-    l3->addWidget(new QLabel("When viewing web page:", fraInternal));
-    optTileHoriz = new QRadioButton("Horizontally tile web page and HTML", fraInternal);
-    optTileHoriz->setObjectName("optTileHoriz");
-    optTileVertical = new QRadioButton("Vertically tile web page and HTML", fraInternal);
-    optTileVertical->setObjectName("optTileVertical");
-    optWebPageOnly = new QRadioButton("View web page only", fraInternal);
-    optWebPageOnly->setObjectName("optWebPageOnly");
-    optFullScreen = new QRadioButton("View web page only - full screen", fraInternal);
-    optFullScreen->setObjectName("optFullScreen");
-    for (QRadioButton* b : {optTileHoriz, optTileVertical, optWebPageOnly, optFullScreen})
-        l3->addWidget(b);
-    lay->addWidget(fraInternal);
-    lay->addStretch();
-    return page;
-}
-
-QWidget* frmOptions::buildEditorTab() {
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel("Background Color:", page), 0, 0);
-    shpEditorBackColor = makeSwatch(page, "shpEditorBackColor");
-    grid->addWidget(shpEditorBackColor, 0, 1);
-    btnBackColor = makeBrowse(page, "btnBackColor");
-    grid->addWidget(btnBackColor, 0, 2);
-    grid->addWidget(new QLabel("Font:", page), 1, 0);
-    lblFont = new QLabel(page);
-    lblFont->setObjectName("lblFont");
-    lblFont->setAutoFillBackground(true);
-    lblFont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblFont->setMinimumSize(220, 40);
-    lblFont->setAlignment(Qt::AlignCenter);
-    grid->addWidget(lblFont, 1, 1);
-    btnFont = makeBrowse(page, "btnFont");
-    grid->addWidget(btnFont, 1, 2);
-    chkOfferFormat = new QCheckBox("Offer to format pages with very long lines", page);
-    chkOfferFormat->setObjectName("chkOfferFormat");
-    chkOfferFormat->setToolTip("When a page with lines longer than 10,000 characters opens, "
-                               "offer to lay it out for editing");
-    grid->addWidget(chkOfferFormat, 2, 0, 1, 4);
-    grid->addWidget(buildPageCheckGroup(page), 3, 0, 1, 4);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(4, 1);
-    connect(btnBackColor, &QPushButton::clicked, this, &frmOptions::PickBackColor);
-    connect(btnFont, &QPushButton::clicked, this, &frmOptions::PickFont);
-    return page;
-}
-
-QWidget* frmOptions::buildPageCheckGroup(QWidget* page) {
-    auto* fraCheck = new QGroupBox("Check Page", page);
-    fraCheck->setObjectName("fraCheckPage");
-    auto* g = new QGridLayout(fraCheck);
-    chkCheckAfterSave = new QCheckBox("Chec&k the page after every save", fraCheck);
-    chkCheckAfterSave->setObjectName("chkCheckAfterSave");
-    chkCheckShowWarnings = new QCheckBox("Show &warnings", fraCheck);
-    chkCheckShowWarnings->setObjectName("chkCheckShowWarnings");
-    cboCheckDoctype = new QComboBox(fraCheck);
-    cboCheckDoctype->setObjectName("cboCheckDoctype");
-    cboCheckDoctype->addItems(PageDoctypeNames());
-    auto* lblDoctype = new QLabel("&Doctype of a page without one:", fraCheck);
-    lblDoctype->setBuddy(cboCheckDoctype);
-    g->addWidget(chkCheckAfterSave, 0, 0, 1, 2);
-    g->addWidget(chkCheckShowWarnings, 1, 0, 1, 2);
-    g->addWidget(lblDoctype, 2, 0);
-    g->addWidget(cboCheckDoctype, 2, 1);
-    g->setColumnStretch(2, 1);
-    return fraCheck;
-}
-
-QWidget* frmOptions::buildFilesTab() {
-    auto* page = new QWidget;
-    auto* lay = new QVBoxLayout(page);
-
-    auto* fraOpen = new QGroupBox("Opening Files", page);
-    auto* g1 = new QGridLayout(fraOpen);
-    g1->addWidget(new QLabel("Default directory to open files from:", fraOpen), 0, 0, 1, 3);
-    optWebTagforge = new QRadioButton("Web_Tagforge directory", fraOpen);
-    optWebTagforge->setObjectName("optWebTagforge");
-    g1->addWidget(optWebTagforge, 1, 0, 1, 3);
-    optCustomDir = new QRadioButton("Custom directory:", fraOpen);
-    optCustomDir->setObjectName("optCustomDir");
-    g1->addWidget(optCustomDir, 2, 0);
-    txtCustomDir = makeReadOnlyField(fraOpen, "txtCustomDir");
-    g1->addWidget(txtCustomDir, 2, 1);
-    btnOpen = makeBrowse(fraOpen, "btnOpen");
-    g1->addWidget(btnOpen, 2, 2);
-    g1->setColumnStretch(1, 1);
-    lay->addWidget(fraOpen);
-
-    auto* fraExt = new QGroupBox("Extensions", page);
-    auto* g2 = new QGridLayout(fraExt);
-    g2->addWidget(new QLabel("File Type:", fraExt), 0, 0);
-    cboExt = new QComboBox(fraExt);
-    cboExt->setObjectName("cboExt");
-    for (const ExtensionCategory& c : ExtensionCategories())
-        cboExt->addItem(c.name, QString(c.key.name));
-    g2->addWidget(cboExt, 1, 0, Qt::AlignTop);
-    g2->addWidget(new QLabel("Associated extension(s):", fraExt), 0, 1);
-    ListExt = new QListWidget(fraExt);
-    ListExt->setObjectName("ListExt");
-    g2->addWidget(ListExt, 1, 1, 3, 1);
-    btnAddExt = new QPushButton("Add", fraExt);
-    btnAddExt->setObjectName("btnAddExt");
-    btnDeleteExt = new QPushButton("Delete", fraExt);
-    btnDeleteExt->setObjectName("btnDeleteExt");
-    auto* extButtons = new QVBoxLayout;
-    extButtons->addWidget(btnAddExt);
-    extButtons->addWidget(btnDeleteExt);
-    extButtons->addStretch();
-    g2->addLayout(extButtons, 1, 2, 3, 1);
-    g2->setRowStretch(3, 1);
-    lay->addWidget(fraExt, 1);
-
-    connect(optWebTagforge, &QRadioButton::clicked, this, [this] {
-        txtCustomDir->clear();
-        UpdateBrowseButtons();
-    });
-    connect(optCustomDir, &QRadioButton::clicked, this, &frmOptions::UpdateBrowseButtons);
-    connect(btnOpen, &QPushButton::clicked, this, &frmOptions::BrowseCustomDir);
-    connect(cboExt, &QComboBox::activated, this, &frmOptions::FillExtensionList);
-    connect(btnAddExt, &QPushButton::clicked, this, &frmOptions::AddExtension);
-    connect(btnDeleteExt, &QPushButton::clicked, this, &frmOptions::DeleteExtension);
-    return page;
-}
-
-QWidget* frmOptions::buildGeneralTab() {
-    auto* page = new QWidget;
-    auto* lay = new QVBoxLayout(page);
-
-    auto* fraStartup = new QGroupBox("Startup", page);
-    auto* g1 = new QGridLayout(fraStartup);
-    const char* startCaptions[3] = {"Show startup screen", "Launch default template",
-                                    "Open this file:"};
-    for (int i = 0; i < 3; ++i) {
-        optStartupWith[i] = new QRadioButton(startCaptions[i], fraStartup);
-        optStartupWith[i]->setObjectName(QString("optStartupWith%1").arg(i));
-        g1->addWidget(optStartupWith[i], i, 0, 1, i == 2 ? 1 : 3);
-        connect(optStartupWith[i], &QRadioButton::clicked, this, [this, i] {
-            if (i != 2) txtOpenStart->clear();
-            UpdateBrowseButtons();
-        });
-    }
-    txtOpenStart = makeReadOnlyField(fraStartup, "txtOpenStart");
-    g1->addWidget(txtOpenStart, 2, 1);
-    btnOpenStart = makeBrowse(fraStartup, "btnOpenStart");
-    g1->addWidget(btnOpenStart, 2, 2);
-    g1->setColumnStretch(1, 1);
-    lay->addWidget(fraStartup);
-
-    auto* fraSession = new QGroupBox("Session", page);
-    auto* l0 = new QVBoxLayout(fraSession);
-    chkReopenSession =
-        new QCheckBox("&Reopen the documents that were open at the last exit", fraSession);
-    chkReopenSession->setObjectName("chkReopenSession");
-    l0->addWidget(chkReopenSession);
-    lay->addWidget(fraSession);
-
-    auto* fraTemplate = new QGroupBox("Default template", page);
-    auto* g2 = new QGridLayout(fraTemplate);
-    optDefaultTemplate = new QRadioButton("Use default", fraTemplate);
-    optDefaultTemplate->setObjectName("optDefaultTemplate");
-    g2->addWidget(optDefaultTemplate, 0, 0, 1, 3);
-    optDefaultTemplateFile = new QRadioButton("Use this file:", fraTemplate);
-    optDefaultTemplateFile->setObjectName("optDefaultTemplateFile");
-    g2->addWidget(optDefaultTemplateFile, 1, 0);
-    txtDefaultTemplate = makeReadOnlyField(fraTemplate, "txtDefaultTemplate");
-    g2->addWidget(txtDefaultTemplate, 1, 1);
-    btnOpenTemplate = makeBrowse(fraTemplate, "btnOpenTemplate");
-    g2->addWidget(btnOpenTemplate, 1, 2);
-    g2->setColumnStretch(1, 1);
-    lay->addWidget(fraTemplate);
-
-    auto* fraEmail = new QGroupBox("E-mail address", page);
-    auto* l3 = new QVBoxLayout(fraEmail);
-    auto* emailText = new QLabel("When inserting a Quick E-mail Link (F6) in the editor, the "
-                                 "below address will be used by default.",
-                                 fraEmail);
-    emailText->setWordWrap(true);
-    l3->addWidget(emailText);
-    txtDefaultEmailAddr = new QLineEdit(fraEmail);
-    txtDefaultEmailAddr->setObjectName("txtDefaultEmailAddr");
-    txtDefaultEmailAddr->installEventFilter(this);
-    l3->addWidget(txtDefaultEmailAddr);
-    lay->addWidget(fraEmail);
-
-    auto* fraLinks = new QGroupBox("Link Tool", page);
-    auto* l4 = new QHBoxLayout(fraLinks);
-    auto* linkText = new QLabel(
-        "URLs inserted by the Link Tool are saved to a \"history\" file for later use.", fraLinks);
-    linkText->setWordWrap(true);
-    l4->addWidget(linkText, 1);
-    btnClearLinks = new QPushButton("Clear links", fraLinks);
-    btnClearLinks->setObjectName("btnClearLinks");
-    btnClearLinks->setToolTip("Delete all links in link history file");
-    btnEditLinks = new QPushButton("Edit links...", fraLinks);
-    btnEditLinks->setObjectName("btnEditLinks");
-    btnEditLinks->setToolTip("View/Edit link history file");
-    l4->addWidget(btnClearLinks);
-    l4->addWidget(btnEditLinks);
-    lay->addWidget(fraLinks);
-
-    CheckHexColors = new QCheckBox("Insert colors as hexadecimal values", page);
-    CheckHexColors->setObjectName("CheckHexColors");
-    lay->addWidget(CheckHexColors);
-    lay->addStretch();
-
-    connect(btnOpenStart, &QPushButton::clicked, this, &frmOptions::BrowseStartFile);
-    connect(optDefaultTemplate, &QRadioButton::clicked, this, [this] {
-        txtDefaultTemplate->clear();
-        UpdateBrowseButtons();
-    });
-    connect(optDefaultTemplateFile, &QRadioButton::clicked, this, &frmOptions::UpdateBrowseButtons);
-    connect(btnOpenTemplate, &QPushButton::clicked, this, &frmOptions::BrowseTemplate);
-    connect(btnClearLinks, &QPushButton::clicked, this, &frmOptions::ClearLinks);
-    connect(btnEditLinks, &QPushButton::clicked, this, &frmOptions::EditLinks);
-    return page;
-}
-
-QWidget* frmOptions::buildTagsTab() {
-    auto* page = new QWidget;
-    auto* lay = new QVBoxLayout(page);
-    chkUpperTags = new QCheckBox("Uppercase inserted tags", page);
-    chkUpperTags->setObjectName("chkUpperTags");
-    chkWhileTyping = new QCheckBox("Uppercase tags as they are typed", page);
-    chkWhileTyping->setObjectName("chkWhileTyping");
-    chkClosingPar = new QCheckBox("Insert closing </p> tag for paragraphs", page);
-    chkClosingPar->setObjectName("chkClosingPar");
-    chkCompletion = new QCheckBox("Offer tags, attributes and values while typing", page);
-    chkCompletion->setObjectName("chkCompletion");
-    for (QCheckBox* c : {chkUpperTags, chkWhileTyping, chkClosingPar, chkCompletion})
-        lay->addWidget(c);
-
-    auto* fraColoring = new QGroupBox("Tag Coloring", page);
-    auto* g = new QGridLayout(fraColoring);
-    chkColorTypedTags = new QCheckBox("Color tags as they are typed", fraColoring);
-    chkColorTypedTags->setObjectName("chkColorTypedTags");
-    chkColorOnOpen = new QCheckBox("Color tags on open", fraColoring);
-    chkColorOnOpen->setObjectName("chkColorOnOpen");
-    chkColorInsertedTags = new QCheckBox("Color inserted tags", fraColoring);
-    chkColorInsertedTags->setObjectName("chkColorInsertedTags");
-    g->addWidget(chkColorTypedTags, 0, 0, 1, 6);
-    g->addWidget(chkColorOnOpen, 1, 0, 1, 6);
-    g->addWidget(chkColorInsertedTags, 2, 0, 1, 6);
-    g->addWidget(new QLabel("Tag Colors", fraColoring), 3, 0, 1, 6);
-    const char* names[8] = {"Link", "Par", "Img", "Font", "Comment", "Form", "Table", "Other"};
-    for (int i = 0; i < 8; ++i) {
-        const int row = 4 + i / 2;
-        const int col = (i % 2) * 3;
-        auto* label = new QLabel(kTagColorCaptions[i], fraColoring);
-        label->setTextFormat(Qt::PlainText);
-        g->addWidget(label, row, col);
-        shpTagColor[i] = makeSwatch(fraColoring, QString("shpTag%1Color").arg(names[i]));
-        g->addWidget(shpTagColor[i], row, col + 1);
-        btnTagColor[i] = makeBrowse(fraColoring, QString("btnTag%1Color").arg(names[i]));
-        g->addWidget(btnTagColor[i], row, col + 2);
-        connect(btnTagColor[i], &QPushButton::clicked, this, [this, i] { PickTagColor(i); });
-    }
-    lay->addWidget(fraColoring);
-    lay->addStretch();
-    return page;
-}
-
-QWidget* frmOptions::buildPrintingTab() {
-    auto* page = new QWidget;
-    auto* lay = new QVBoxLayout(page);
-    auto* fraMargins = new QGroupBox("Margins", page);
-    auto* g = new QGridLayout(fraMargins);
-    const char* names[4] = {"Left", "Right", "Top", "Bottom"};
-    for (int i = 0; i < 4; ++i) {
-        g->addWidget(new QLabel(kMarginCaptions[i], fraMargins), i, 0);
-        lblMargin[i] = new QLabel(".5", fraMargins);
-        lblMargin[i]->setObjectName(QString("lbl%1Margin").arg(names[i]));
-        lblMargin[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        lblMargin[i]->setMinimumWidth(48);
-        g->addWidget(lblMargin[i], i, 1);
-        spnMargin[i] = new MarginSpin(fraMargins);
-        spnMargin[i]->setObjectName(QString("spn%1Margin").arg(names[i]));
-        g->addWidget(spnMargin[i], i, 2);
-        connect(spnMargin[i], &QSpinBox::valueChanged, this,
-                [this, i](int v) { lblMargin[i]->setText(MarginText(v)); });
-    }
-    g->setColumnStretch(3, 1);
-    lay->addWidget(fraMargins);
-    chkPrintInColor = new QCheckBox("Print in color", page);
-    chkPrintInColor->setObjectName("chkPrintInColor");
-    chkLandscape = new QCheckBox("Default to landscape orientation", page);
-    chkLandscape->setObjectName("chkLandscape");
-    lay->addWidget(chkPrintInColor);
-    lay->addWidget(chkLandscape);
-    auto* fraQuality = new QGroupBox("Resolution", page);
-    auto* l2 = new QHBoxLayout(fraQuality);
-    const char* qualities[4] = {"Draft", "Low", "Medium", "High"};
-    for (int i = 0; i < 4; ++i) {
-        optQuality[i] = new QRadioButton(qualities[i], fraQuality);
-        optQuality[i]->setObjectName(QString("optQuality%1").arg(i));
-        l2->addWidget(optQuality[i]);
-    }
-    lay->addWidget(fraQuality);
-    lay->addStretch();
-    return page;
+QList<OptionsPage*> frmOptions::pages() const {
+    return {pgBrowser, pgEditor, pgFiles, pgGeneral, pgTags, pgPrinting};
 }
 
 // ---------------------------------------------------------------- load and save
 
 void frmOptions::Load() {
-    // The extension lists: repaired when the web page list is missing, then remembered
-    // as they are (Cancel puts them back, the repair included).
-    const QString web = ReadKey(key::ExtWebPages, QString());
-    if (web.trimmed().isEmpty()) {
-        for (const SettingKey& k : ExtensionKeys())
-            WriteKey(k, k.Default());
-    }
-    for (const SettingKey& k : ExtensionKeys())
-        m_ext.append(KeptExt{k, KeyExists(k), ReadKey(k, QString())});
-    cboExt->setCurrentIndex(cboExt->findText("web pages"));
-    FillExtensionList();
+    pgFiles->KeepExtensions();
 
     m_doc = ActiveDocumentWindow();
     m_docUnmodified = m_doc && !m_doc->IsModified();
     m_docText = m_doc ? m_doc->Text() : QString();
 
-    SetControls(ReadOptions());
-    chkReopenSession->setChecked(ReopenSessionOn());
-    if (!optStartupWith[2]->isChecked()) {
+    const OptionsValues v = ReadOptions();
+    for (OptionsPage* page : pages())
+        page->Load(v);
+    if (!pgGeneral->optStartupWith[2]->isChecked()) {
         WriteKey(key::StartupFile, QString());
         DeleteKey(key::StartupFile);
     }
 }
 
-void frmOptions::SetControls(const OptionsValues& v) {
-    (v.internalBrowser ? optInternal : OptExternal)->setChecked(true);
-    optSaveBeforeView[qBound(0, v.beforeViewSave, 3)]->setChecked(true);
-    if (v.intBrowserViewing == QLatin1String("TileHoriz"))
-        optTileHoriz->setChecked(true);
-    else if (v.intBrowserViewing == QLatin1String("TileVert"))
-        optTileVertical->setChecked(true);
-    else if (v.intBrowserViewing == QLatin1String("WebPageOnly"))
-        optWebPageOnly->setChecked(true);
-    else
-        optFullScreen->setChecked(true);
-
-    m_fontName = v.editorFontName;
-    m_fontSize = v.editorFontSize;
-    m_fontBold = v.editorFontBold;
-    m_fontItalic = v.editorFontItalic;
-    lblFont->setText(m_fontName + " " + QString::number(qRound(m_fontSize)));
-    ShowFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic);
-    SetFontColors(v.editorFontColor, v.editorBackColor);
-    const TagColorValues& c = v.tagColors;
-    const quint32 tags[8] = {c.link, c.par, c.img, c.font, c.comment, c.form, c.table, c.other};
-    for (int i = 0; i < 8; ++i) {
-        m_tagColor[i] = tags[i];
-        paintSwatch(shpTagColor[i], tags[i]);
-    }
-
-    const bool custom = v.defaultDir.trimmed().toUpper() != ProgramFolder.trimmed().toUpper();
-    (custom ? optCustomDir : optWebTagforge)->setChecked(true);
-    txtCustomDir->setText(custom ? v.defaultDir : QString());
-
-    optStartupWith[qBound(0, v.startupWith, 2)]->setChecked(true);
-    txtOpenStart->setText(v.startupWith == 2 ? v.startupFile : QString());
-    const bool useFile = v.defaultTemplate.compare("Use default", Qt::CaseInsensitive) != 0;
-    (useFile ? optDefaultTemplateFile : optDefaultTemplate)->setChecked(true);
-    txtDefaultTemplate->setText(useFile ? v.defaultTemplate : QString());
-    txtDefaultEmailAddr->setText(v.defaultEmailAddr);
-    CheckHexColors->setChecked(v.hexColors);
-
-    chkUpperTags->setChecked(v.tagsUpperCase);
-    chkWhileTyping->setChecked(v.uppTagWhileTyping);
-    chkClosingPar->setChecked(v.closingParTag);
-    chkCompletion->setChecked(v.completeWhileTyping);
-    chkColorTypedTags->setChecked(v.colorTypedTags);
-    chkColorOnOpen->setChecked(v.colorTagsOnOpen);
-    chkColorInsertedTags->setChecked(v.colorInsertedTags);
-    chkOfferFormat->setChecked(v.offerFormatPage);
-
-    for (int i = 0; i < 4; ++i) {
-        const QSignalBlocker block(spnMargin[i]);
-        spnMargin[i]->setValue(MarginSpinFor(v.margins[i].toDouble()));
-        lblMargin[i]->setText(MarginText(spnMargin[i]->value()));
-    }
-    chkPrintInColor->setChecked(v.printInColor);
-    chkLandscape->setChecked(v.defaultLandscape);
-    optQuality[qBound(0, v.resolution, 3)]->setChecked(true);
-    chkCheckAfterSave->setChecked(v.checkAfterSave);
-    chkCheckShowWarnings->setChecked(v.checkShowWarnings);
-    cboCheckDoctype->setCurrentText(v.checkDefaultDoctype);
-    UpdateBrowseButtons();
-}
-
 OptionsValues frmOptions::Values() const {
     OptionsValues v;
-    v.internalBrowser = optInternal->isChecked();
-    for (int i = 0; i < 4; ++i)
-        if (optSaveBeforeView[i]->isChecked()) v.beforeViewSave = i;
-    v.intBrowserViewing = optTileHoriz->isChecked()      ? "TileHoriz"
-                          : optTileVertical->isChecked() ? "TileVert"
-                          : optWebPageOnly->isChecked()  ? "WebPageOnly"
-                                                         : "FullScreen";
-    v.editorFontName = m_fontName;
-    v.editorFontSize = m_fontSize;
-    v.editorFontItalic = m_fontItalic;
-    v.editorFontBold = m_fontBold;
-    v.editorFontColor = m_fontColor;
-    v.editorBackColor = m_backColor;
-    TagColorValues& c = v.tagColors;
-    quint32* tags[8] = {&c.link, &c.par, &c.img, &c.font, &c.comment, &c.form, &c.table, &c.other};
-    for (int i = 0; i < 8; ++i)
-        *tags[i] = m_tagColor[i];
-    v.defaultDir = optCustomDir->isChecked() ? txtCustomDir->text() : ProgramFolder;
-    for (int i = 0; i < 3; ++i)
-        if (optStartupWith[i]->isChecked()) v.startupWith = i;
-    v.startupFile = txtOpenStart->text();
-    v.defaultTemplate =
-        optDefaultTemplateFile->isChecked() ? txtDefaultTemplate->text() : QString("Use default");
-    v.defaultEmailAddr = txtDefaultEmailAddr->text();
-    v.hexColors = CheckHexColors->isChecked();
-    v.tagsUpperCase = chkUpperTags->isChecked();
-    v.uppTagWhileTyping = chkWhileTyping->isChecked();
-    v.closingParTag = chkClosingPar->isChecked();
-    v.completeWhileTyping = chkCompletion->isChecked();
-    v.colorTypedTags = chkColorTypedTags->isChecked();
-    v.colorTagsOnOpen = chkColorOnOpen->isChecked();
-    v.colorInsertedTags = chkColorInsertedTags->isChecked();
-    v.offerFormatPage = chkOfferFormat->isChecked();
-    for (int i = 0; i < 4; ++i)
-        v.margins[i] = lblMargin[i]->text();
-    v.printInColor = chkPrintInColor->isChecked();
-    v.defaultLandscape = chkLandscape->isChecked();
-    for (int i = 0; i < 4; ++i)
-        if (optQuality[i]->isChecked()) v.resolution = i;
-    v.checkAfterSave = chkCheckAfterSave->isChecked();
-    v.checkShowWarnings = chkCheckShowWarnings->isChecked();
-    v.checkDefaultDoctype = cboCheckDoctype->currentText();
+    for (const OptionsPage* page : pages())
+        page->Save(v);
     return v;
 }
 
 void frmOptions::SaveSettings() {
     WriteOptions(Values(), m_displayChanged);
-    WriteKey(key::ReopenSession, chkReopenSession->isChecked() ? "1" : "0");
 }
 
 void frmOptions::WriteAllOptions() {
@@ -655,12 +139,7 @@ void frmOptions::Cancel() {
     if (m_finished) return;
     m_finished = true;
     hide();
-    for (const KeptExt& k : m_ext) {
-        if (k.existed)
-            WriteKey(k.key, k.value);
-        else
-            DeleteKey(k.key);
-    }
+    pgFiles->RestoreExtensions();
     focusActiveEditor();
     Finish();
     close();
@@ -682,34 +161,11 @@ void frmOptions::Finish() {
 }
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtDefaultEmailAddr && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, txtDefaultEmailAddr, [this] { txtDefaultEmailAddr->selectAll(); });
     if (watched == SSTab1->tabBar() && event->type() == QEvent::MouseMove) {
         const auto* m = static_cast<QMouseEvent*>(event);
         if (SSTab1->tabBar()->tabAt(m->position().toPoint()) == 0) ShowHint(QString());
     }
     return QDialog::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- fonts and colours
-
-void frmOptions::ShowFont(const QString& family, double size, bool bold, bool italic) {
-    QFont f(EditorFontFamily(family));
-    // The sample keeps a readable size in the dialog.
-    f.setPointSizeF(qBound(6.0, size, 20.0));
-    f.setBold(bold);
-    f.setItalic(italic);
-    lblFont->setFont(f);
-}
-
-void frmOptions::SetFontColors(quint32 text, quint32 back) {
-    m_fontColor = text;
-    m_backColor = back;
-    QPalette pal = lblFont->palette();
-    pal.setColor(QPalette::Window, qcolor(back));
-    pal.setColor(QPalette::WindowText, qcolor(text));
-    lblFont->setPalette(pal);
-    paintSwatch(shpEditorBackColor, back);
 }
 
 void frmOptions::DisplayOptionChanged() {
@@ -723,226 +179,16 @@ void frmOptions::DisplayOptionChanged() {
     btnOkay->setFocus();
 }
 
-void frmOptions::PickTagColor(int index) {
-    const quint32 before = m_tagColor[index];
-    quint32 chosen = before;
-    const bool ok = runCommonDialog([&](CommonDialog& dlg) {
-        dlg.Color = before;
-        dlg.Flags = CdlFlags::RGBInit;
-        const bool answered = dlg.ShowColor();
-        chosen = dlg.Color & 0xFFFFFF;
-        return answered;
-    });
-    if (!ok) return;
-    if (chosen == before) {
-        btnOkay->setFocus();
-        return;
-    }
-    m_tagColor[index] = chosen;
-    paintSwatch(shpTagColor[index], chosen);
-    DisplayOptionChanged();
-}
-
-void frmOptions::PickBackColor() {
-    quint32 chosen = m_backColor;
-    const bool ok = runCommonDialog([&](CommonDialog& dlg) {
-        dlg.Color = m_backColor;
-        dlg.Flags = CdlFlags::RGBInit;
-        const bool answered = dlg.ShowColor();
-        chosen = dlg.Color & 0xFFFFFF;
-        return answered;
-    });
-    if (!ok) return;
-    if (chosen == m_backColor) {
-        btnOkay->setFocus();
-        return;
-    }
-    SetFontColors(m_fontColor, chosen);
-    DisplayOptionChanged();
-}
-
-void frmOptions::PickFont() {
-    // The choice starts from the active editor's font.
-    QFont start(EditorFontFamily(m_fontName));
-    start.setPointSizeF(m_fontSize);
-    start.setBold(m_fontBold);
-    start.setItalic(m_fontItalic);
-    if (TxtFile* ed = ActiveEditor()) start = ed->EditorFont();
-    CommonDialog* answer = nullptr;
-    const bool ok = runCommonDialog([&](CommonDialog& dlg) {
-        dlg.FontName = start.family();
-        dlg.FontSize = start.pointSizeF() > 0 ? start.pointSizeF() : m_fontSize;
-        dlg.FontBold = start.bold();
-        dlg.FontItalic = start.italic();
-        dlg.Color = m_fontColor;
-        dlg.Flags = CdlFlags::CFEffects | CdlFlags::CFPrinterFonts;
-        answer = &dlg;
-        return dlg.ShowFont();
-    });
-    if (!ok) {
-        // A cancelled choice leaves the active editor without a selection.
-        if (TxtFile* ed = ActiveEditor()) ed->SetSelLength(0);
-        return;
-    }
-    m_fontName = answer->FontName;
-    m_fontSize = answer->FontSize;
-    m_fontBold = answer->FontBold;
-    m_fontItalic = answer->FontItalic;
-    lblFont->setText(m_fontName + "  " + QString::number(qRound(m_fontSize)));
-    ShowFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic);
-    SetFontColors(answer->Color & 0xFFFFFF, m_backColor);
-    DisplayOptionChanged();
-}
-
-// ---------------------------------------------------------------- extensions
-
-QString frmOptions::CurrentExtKey() const {
-    return cboExt->currentData().toString();
-}
-
-void frmOptions::FillExtensionList() {
-    ListExt->clear();
-    const SettingKey k = ExtensionKeyNamed(CurrentExtKey());
-    if (!k.name) return;
-    ListExt->addItems(ExtensionsFromPatterns(ReadKey(k)));
-}
-
-void frmOptions::WriteExtensionList() {
-    QStringList list;
-    for (int i = 0; i < ListExt->count(); ++i)
-        list << ListExt->item(i)->text();
-    const SettingKey k = ExtensionKeyNamed(CurrentExtKey());
-    if (k.name) WriteKey(k, PatternsFromExtensions(list));
-}
-
-void frmOptions::AddExtension() {
-    QStringList list;
-    for (int i = 0; i < ListExt->count(); ++i)
-        list << ListExt->item(i)->text();
-    for (;;) {
-        const QString typed =
-            InputBox(AddExtensionPrompt(cboExt->currentText()), AddExtensionTitle);
-        const NewExtension e = CheckNewExtension(typed, list);
-        switch (e.check) {
-        case NewExtensionCheck::Empty:
-            return;
-        case NewExtensionCheck::Invalid:
-            if (MsgBox(InvalidExtensionText(), Msg::OKCancel | Msg::Exclamation, "Invalid Data") ==
-                Msg::OK)
-                continue;
-            return;
-        case NewExtensionCheck::Duplicate:
-            MsgBox("This extension is already in the list.", Msg::OKOnly | Msg::Information,
-                   "Not Allowed");
-            return;
-        case NewExtensionCheck::Accepted:
-            ListExt->addItem(e.extension);
-            WriteExtensionList();
-            ListExt->setFocus();
-            return;
-        }
-    }
-}
-
-void frmOptions::DeleteExtension() {
-    if (ListExt->count() <= 1) {
-        MsgBox("There must be at least one extension for each file type.",
-               Msg::OKOnly | Msg::Information, "Not Allowed");
-        return;
-    }
-    QListWidgetItem* item = ListExt->currentItem();
-    if (!item || !item->isSelected()) {
-        MsgBox("First select an extension to delete.", Msg::OKOnly | Msg::Exclamation,
-               "Missing Data");
-        return;
-    }
-    if (MsgBox("Delete extension \"" + item->text() + "\"?",
-               Msg::YesNo | Msg::Question | Msg::DefaultButton2, "Confirm Delete") == Msg::Yes)
-        delete item;
-    WriteExtensionList();
-    ListExt->setFocus();
-}
-
-// ---------------------------------------------------------------- link history
-
-void frmOptions::ClearLinks() {
-    if (MsgBox("Delete all links in history file?  This action cannot be undone.",
-               Msg::YesNo | Msg::Information | Msg::DefaultButton2, "Confirm") != Msg::Yes)
-        return;
-    const LinkHistoryResult r = WriteLinkHistory({}, LinkHistoryHeader::Options);
-    if (!r.ok) ShowFileError(LinkHistoryPath(), FileAction::Write, r.error);
-}
-
-void frmOptions::EditLinks() {
-    const QString path = LinkHistoryPath();
-    LastFilePath = path;
-    if (!QFileInfo::exists(path)) {
-        const LinkHistoryResult r = WriteLinkHistory({}, LinkHistoryHeader::Options, path);
-        if (!r.ok) {
-            ShowFileError(path, FileAction::Create, r.error);
-            return;
-        }
-    }
-    LoadIntoEditor(path);
-}
-
-// ---------------------------------------------------------------- folders and files
-
-void frmOptions::UpdateBrowseButtons() {
-    btnOpen->setEnabled(optCustomDir->isChecked());
-    btnOpenStart->setEnabled(optStartupWith[2]->isChecked());
-    btnOpenTemplate->setEnabled(optDefaultTemplateFile->isChecked());
-}
-
-void frmOptions::BrowseCustomDir() {
-    CommonDialog& dlg = CommonDialog1();
-    dlg.CancelError = false;
-    dlg.FileName.clear();
-    dlg.DialogTitle = "Choose a default folder to open files from.";
-    dlg.InitDir = txtCustomDir->text().isEmpty() ? DefaultDirValue() : txtCustomDir->text();
-    dlg.ShowFolder();
-    const QString folder = dlg.FileName;
-    dlg.FileName.clear();
-    if (!folder.isEmpty()) txtCustomDir->setText(folder);
-}
-
-namespace {
-QString chooseFile(const QString& title) {
-    CommonDialog& dlg = CommonDialog1();
-    dlg.CancelError = false;
-    dlg.FileName.clear();
-    dlg.DefaultExt = ".html";
-    dlg.Filter = SaveFileFilter();
-    dlg.Flags = CdlFlags::OFNPathMustExist | CdlFlags::OFNFileMustExist;
-    dlg.InitDir = DefaultDirValue();
-    dlg.DialogTitle = title;
-    dlg.ShowOpen();
-    const QString name = dlg.FileName;
-    dlg.FileName.clear();
-    return name;
-}
-} // namespace
-
-void frmOptions::BrowseStartFile() {
-    const QString name = chooseFile("Select a file");
-    if (!name.isEmpty()) txtOpenStart->setText(name);
-}
-
-void frmOptions::BrowseTemplate() {
-    const QString name = chooseFile("Select a file to use as the default template");
-    if (!name.isEmpty()) txtDefaultTemplate->setText(name);
-}
-
 // ---------------------------------------------------------------- the command
 
 frmOptions* ShowOptions() {
     return ToolWindow<frmOptions>::ShowModeless([] { return new frmOptions(DialogParent()); });
 }
 
-namespace {
-CommandRegistrar regOptions(cmd::mnuOptionsItem, [] {
-    RunGuarded("MDITagforge.mnuOptionsItem_Click", [] { ShowOptions(); });
-});
-} // namespace
+void RegisterOptionsCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuOptionsItem, [] {
+        RunGuarded("MDITagforge.mnuOptionsItem_Click", [] { ShowOptions(); });
+    });
+}
 
 } // namespace tf

@@ -1,5 +1,8 @@
 #include "options/printing.h"
+#include "options/registration.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/failure.h"
 #include "core/engine/generic.h"
@@ -7,10 +10,9 @@
 #include "core/engine/settingkeys.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/waitcursor.h"
 #include "editor/documents.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,11 +33,6 @@ const char* const kNoRoomText = "The margins leave no room to print on the page.
 bool printerInstalled() {
     return g_printerCheck ? g_printerCheck() : !QPrinterInfo::availablePrinterNames().isEmpty();
 }
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The copy the printer renders: the text (or the selection) with its colours made to
 // read on white paper, or in monochrome the plain text in black. The editor itself is
@@ -249,16 +246,16 @@ void SetPreviewRunner(std::function<void(QPrinter*, const std::function<void(QPr
     g_previewRunner = std::move(run);
 }
 
-namespace {
-CommandRegistrar regPrint(cmd::mnuPrintItem, [] {
-    RunGuarded("MDITagforge.mnuPrintItem_Click", [] { PrintDocument(false); });
-});
-CommandRegistrar regPrintSetup(cmd::mnuPrintSetupItem, [] {
-    RunGuarded("MDITagforge.mnuPrintSetupItem_Click", [] { PrintDocument(true); });
-});
-CommandRegistrar regPrintPreview(cmd::mnuPrintPreviewItem, [] {
-    RunGuarded("MDITagforge.mnuPrintPreviewItem_Click", [] { PrintPreview(); });
-});
-} // namespace
+void RegisterPrintingCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuPrintItem, [] {
+        RunGuarded("MDITagforge.mnuPrintItem_Click", [] { PrintDocument(false); });
+    });
+    commands.Register(cmd::mnuPrintSetupItem, [] {
+        RunGuarded("MDITagforge.mnuPrintSetupItem_Click", [] { PrintDocument(true); });
+    });
+    commands.Register(cmd::mnuPrintPreviewItem, [] {
+        RunGuarded("MDITagforge.mnuPrintPreviewItem_Click", [] { PrintPreview(); });
+    });
+}
 
 } // namespace tf

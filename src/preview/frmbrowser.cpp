@@ -1,15 +1,15 @@
 #include "preview/frmbrowser.h"
 
+#include "core/childwindows.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
-#include "mainwindow/childwindowhost.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "preview/engine/browserlayout.h"
 #include "preview/engine/livepreview.h"
-#include "preview/webview.h"
 
 #include <QAction>
 #include <QApplication>

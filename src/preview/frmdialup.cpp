@@ -1,8 +1,8 @@
 #include "preview/frmdialup.h"
 
 #include "core/frame.h"
+#include "core/toolwindow.h"
 #include "preview/netconnections.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,15 +12,7 @@
 #include <QVBoxLayout>
 
 namespace tf {
-namespace {
-int g_timeLimit = DefaultConnectTimeoutMs;
-}
-
-void frmDialup::SetTimeLimit(int ms) {
-    g_timeLimit = ms > 0 ? ms : DefaultConnectTimeoutMs;
-}
-
-frmDialup::frmDialup(QWidget* parent) : QDialog(parent) {
+frmDialup::frmDialup(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmDialup");
     setWindowTitle("Internet Connection");
     fraDialup = new QGroupBox("Select a dialup connection", this);
@@ -29,20 +21,15 @@ frmDialup::frmDialup(QWidget* parent) : QDialog(parent) {
     cboDialup->setMinimumWidth(260);
     auto* inner = new QVBoxLayout(fraDialup);
     inner->addWidget(cboDialup);
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(btnOkay);
-    buttons->addWidget(btnCancel);
-    buttons->addStretch();
+    ButtonRow look;
+    look.help = HelpLook::None;
+    look.orientation = Qt::Vertical;
+    look.focusedButtonTakesEnter = true;
+    QBoxLayout* buttons = MakeButtonRow(0, look);
     auto* lay = new QHBoxLayout(this);
     lay->addWidget(fraDialup, 1);
     lay->addLayout(buttons);
     connect(btnOkay, &QPushButton::clicked, this, &frmDialup::Okay);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load: the system's connections, the first one chosen.
     cboDialup->addItems(NetworkConnectionNames());
@@ -53,7 +40,7 @@ void frmDialup::Okay() {
     hide();
     QCoreApplication::processEvents();
     const QString name = cboDialup->currentText();
-    if (!name.isEmpty()) ConnectNetwork(name, parentWidget(), g_timeLimit);
+    if (!name.isEmpty()) ConnectNetwork(name, parentWidget(), DefaultConnectTimeoutMs);
     accept();
 }
 

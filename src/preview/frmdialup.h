@@ -2,7 +2,7 @@
 // no connection active; starts one of the system's network connections.
 #pragma once
 
-#include <QDialog>
+#include "core/tooldialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -10,18 +10,13 @@ class QPushButton;
 
 namespace tf {
 
-class frmDialup : public QDialog {
+class frmDialup : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmDialup(QWidget* parent = nullptr);
 
     QGroupBox* fraDialup = nullptr;
     QComboBox* cboDialup = nullptr;
-    QPushButton* btnOkay = nullptr;
-    QPushButton* btnCancel = nullptr;
-
-    // How long starting a connection may take (tests shorten it).
-    static void SetTimeLimit(int ms);
 
   private:
     void Okay();

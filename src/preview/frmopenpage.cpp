@@ -2,11 +2,12 @@
 
 #include "core/api.h"
 #include "core/commondialog.h"
+#include "core/engine/helptopics.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "preview/preview.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -22,7 +23,7 @@
 
 namespace tf {
 
-frmOpenPage::frmOpenPage(QWidget* parent) : QDialog(parent) {
+frmOpenPage::frmOpenPage(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmOpenPage");
     setWindowTitle("Open Web Page");
     lblFrom = new QLabel("Open page &from:", this);
@@ -40,15 +41,14 @@ frmOpenPage::frmOpenPage(QWidget* parent) : QDialog(parent) {
     btnOpen->setObjectName("btnOpen");
     btnOpen->setToolTip("Browse...");
     btnOpen->setDefault(true);
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
+    ButtonRow look;
+    look.help = HelpLook::HiddenUnbound;
+    look.orientation = Qt::Vertical;
+    look.okayIsDefault = false;
+    look.focusedButtonTakesEnter = true;
+    QBoxLayout* buttons = MakeButtonRow(ContentsTopic, look);
     btnOkay->setToolTip("Open web page in browser");
     btnOkay->setEnabled(false);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help", this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->hide();
 
     auto* options = new QHBoxLayout;
     options->addWidget(lblFrom);
@@ -62,11 +62,6 @@ frmOpenPage::frmOpenPage(QWidget* parent) : QDialog(parent) {
     left->addLayout(options);
     left->addLayout(page);
     left->addStretch();
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(btnOkay);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    buttons->addStretch();
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(left, 1);
     lay->addLayout(buttons);
@@ -75,7 +70,6 @@ frmOpenPage::frmOpenPage(QWidget* parent) : QDialog(parent) {
     connect(optInternet, &QRadioButton::clicked, this, &frmOpenPage::Internet);
     connect(btnOpen, &QPushButton::clicked, this, &frmOpenPage::Browse);
     connect(btnOkay, &QPushButton::clicked, this, &frmOpenPage::Okay);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtThePage, &QLineEdit::textChanged, this, &frmOpenPage::UpdateOkay);
     Timer1 = new QTimer(this);
     Timer1->setInterval(300);

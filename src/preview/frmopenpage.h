@@ -2,7 +2,7 @@
 // internal browser (File > Open > File In Browser, and the browser's Open item).
 #pragma once
 
-#include <QDialog>
+#include "core/tooldialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ class QTimer;
 
 namespace tf {
 
-class frmOpenPage : public QDialog {
+class frmOpenPage : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmOpenPage(QWidget* parent = nullptr);
@@ -22,9 +22,6 @@ class frmOpenPage : public QDialog {
     QRadioButton* optInternet = nullptr;
     QLineEdit* txtThePage = nullptr;
     QPushButton* btnOpen = nullptr;
-    QPushButton* btnOkay = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
     QTimer* Timer1 = nullptr;
 
     // "&Okay" is enabled exactly when the address, trimmed, is not empty.

@@ -1,16 +1,17 @@
 #include "preview/livepreview.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/registry.h"
+#include "core/frame.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "mainwindow/childwindowhost.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "preview/engine/livepreview.h"
 #include "preview/frmbrowser.h"
 #include "preview/livepreviewscheme.h"
-#include "preview/webview.h"
+#include "preview/registration.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -57,7 +58,7 @@ class LiveFollower : public QObject {
         connect(browser->brwWebBrowser, &LazyWebView::urlChanged, this, [this](const QUrl& url) {
             if (LivePreviewPath(url).isEmpty()) Stop();
         });
-        SetFrameItemChecked(cmd::mnuLivePreviewItem, true);
+        if (FrameInterface* f = Frame()) f->SetItemChecked(cmd::mnuLivePreviewItem, true);
         m_gate.Reset();
         refresh();
         // The document keeps the keyboard.
@@ -83,7 +84,7 @@ class LiveFollower : public QObject {
         m_restoreScroll = false;
         if (!m_path.isEmpty()) ForgetLivePreviewText(m_path);
         m_path.clear();
-        SetFrameItemChecked(cmd::mnuLivePreviewItem, false);
+        if (FrameInterface* f = Frame()) f->SetItemChecked(cmd::mnuLivePreviewItem, false);
     }
 
   private:
@@ -157,11 +158,14 @@ LiveFollower& follower() {
     return *f;
 }
 
-CommandRegistrar regLive(cmd::mnuLivePreviewItem, [] {
-    RunGuarded("MDITagforge.mnuLivePreviewItem_Click", [] { SetLivePreview(!LivePreviewOn()); });
-});
-
 } // namespace
+
+void RegisterLivePreviewCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuLivePreviewItem, [] {
+        RunGuarded("MDITagforge.mnuLivePreviewItem_Click",
+                   [] { SetLivePreview(!LivePreviewOn()); });
+    });
+}
 
 bool SetLivePreview(bool on) {
     if (!on) {

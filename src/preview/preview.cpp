@@ -1,6 +1,10 @@
 #include "preview/preview.h"
+#include "preview/registration.h"
 
 #include "core/api.h"
+#include "core/childwindows.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingkeys.h"
@@ -8,9 +12,6 @@
 #include "core/msgbox.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
-#include "mainwindow/childwindowhost.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "preview/engine/browserlayout.h"
 #include "preview/engine/previewchoice.h"
 #include "preview/engine/tempcopy.h"
@@ -99,7 +100,7 @@ void showInternal(const QString& file) {
 // No external browser could show the file: say what is missing, and offer the
 // internal browser instead.
 void offerInternal(BrowserTrouble trouble, const QString& file) {
-    const int r = MsgBox(BrowserTroubleText(trouble, "the page \"" + DocFileNameOf(file) + "\"") +
+    const int r = MsgBox(BrowserTroubleText(trouble, "the page \"" + FileNameOf(file) + "\"") +
                              "\r\n\r\nShow the page in the internal browser instead?",
                          Msg::YesNo | Msg::Exclamation, BrowserTroubleTitle);
     if (r == Msg::Yes && QFileInfo::exists(file)) showInternal(file);
@@ -131,33 +132,33 @@ void ShowPageInBrowser(const QString& page) {
     FitBackdrop();
 }
 
-namespace {
-CommandRegistrar regInternal(cmd::mnuInternalBrowserItem, [] {
-    RunGuarded("MDITagforge.mnuInternalBrowserItem_Click", [] { ViewInternal(); });
-});
-CommandRegistrar regExternal(cmd::mnuExternalBrowserItem, [] {
-    RunGuarded("MDITagforge.mnuExternalBrowserItem_Click", [] { ViewExternal(); });
-});
-CommandRegistrar regViewButton(btn::View, [] {
-    RunGuarded("MDITagforge.ToolbarMain_ButtonClick", [] {
-        if (PreferredBrowser() == QLatin1String("internal"))
-            ViewInternal();
-        else
-            ViewExternal();
+void RegisterPreviewCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuInternalBrowserItem, [] {
+        RunGuarded("MDITagforge.mnuInternalBrowserItem_Click", [] { ViewInternal(); });
     });
-});
-CommandRegistrar regOpenPage(cmd::mnuOpenInBrowserItem, [] {
-    RunGuarded("MDITagforge.mnuOpenInBrowserItem_Click", [] {
-        if (OpenDocumentCount >= MaxOpenDocuments) {
-            MsgBox("Please limit yourself to " + QString::number(MaxOpenDocuments) +
-                       " open documents.",
-                   Msg::OKOnly | Msg::Exclamation, "Too many open documents");
-            return;
-        }
-        ShowOpenPage();
+    commands.Register(cmd::mnuExternalBrowserItem, [] {
+        RunGuarded("MDITagforge.mnuExternalBrowserItem_Click", [] { ViewExternal(); });
     });
-});
-const bool g_dialUpRegistered = (SetDialUpWindow([] { ShowDialup(); }), true);
-} // namespace
+    commands.Register(btn::View, [] {
+        RunGuarded("MDITagforge.ToolbarMain_ButtonClick", [] {
+            if (PreferredBrowser() == QLatin1String("internal"))
+                ViewInternal();
+            else
+                ViewExternal();
+        });
+    });
+    commands.Register(cmd::mnuOpenInBrowserItem, [] {
+        RunGuarded("MDITagforge.mnuOpenInBrowserItem_Click", [] {
+            if (OpenDocumentCount >= MaxOpenDocuments) {
+                MsgBox("Please limit yourself to " + QString::number(MaxOpenDocuments) +
+                           " open documents.",
+                       Msg::OKOnly | Msg::Exclamation, "Too many open documents");
+                return;
+            }
+            ShowOpenPage();
+        });
+    });
+    SetDialUpWindow([] { ShowDialup(); });
+}
 
 } // namespace tf

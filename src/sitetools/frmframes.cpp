@@ -1,23 +1,24 @@
 #include "sitetools/frmframes.h"
+#include "sitetools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
-#include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/ontop.h"
 #include "core/tagforgeapp.h"
+#include "core/toolbaricons.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/framesbuilder.h"
-#include "tools/ontop.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,15 +147,9 @@ class NoFramesBox : public QPlainTextEdit {
     }
 };
 
-CommandRegistrar regFrames(cmd::mnuFramesItem, [] {
-    guarded("MDITagforge.mnuFramesItem_Click", [] {
-        ToolWindow<frmFrames>::ShowModeless([] { return new frmFrames(DialogParent()); });
-    });
-});
-
 } // namespace
 
-frmFrames::frmFrames(QWidget* parent) : QDialog(parent) {
+frmFrames::frmFrames(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmFrames");
     setWindowTitle("Frames Tool");
     setMouseTracking(true);
@@ -200,32 +195,14 @@ frmFrames::frmFrames(QWidget* parent) : QDialog(parent) {
 
     chkOnTop = MakeOnTopBox(this, this);
     chkOnTop->setChecked(true);
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
+    ButtonRow look;
+    look.help = HelpLook::PictureButton;
+    QBoxLayout* bottom = MakeButtonRow([this] { return m_helpTopic; }, look);
+    bottom->insertWidget(0, chkOnTop);
     btnOkay->setToolTip("insert frameset code");
-    btnOkay->setDefault(true);
-    btnOkay->setAutoDefault(true);
     btnOkay->setEnabled(false);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setToolTip("Help");
-    btnHelp->setIcon(ToolbarIcon("help"));
-    btnHelp->setAutoDefault(false);
     connect(btnOkay, &QPushButton::clicked, this,
             [this] { guarded("frmFrames.btnOkay_Click", [&] { Okay(); }); });
-    connect(btnCancel, &QPushButton::clicked, this,
-            [this] { guarded("frmFrames.btnCancel_Click", [&] { Cancel(); }); });
-    BindHelp(this, btnHelp, [this] { return m_helpTopic; });
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(chkOnTop);
-    bottom->addStretch();
-    bottom->addWidget(btnOkay);
-    bottom->addWidget(btnCancel);
-    bottom->addWidget(btnHelp);
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(fraLayout);
@@ -704,7 +681,7 @@ void frmFrames::Okay() {
 
 void frmFrames::Cancel() {
     hide();
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
     close();
 }
 
@@ -728,6 +705,14 @@ void frmFrames::Browse(int k) {
     if (chosen && !cd.FileName.isEmpty()) box->setText(FileNameOf(cd.FileName));
     activateWindow();
     box->setFocus();
+}
+
+void RegisterFramesToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFramesItem, [] {
+        guarded("MDITagforge.mnuFramesItem_Click", [] {
+            ToolWindow<frmFrames>::ShowModeless([] { return new frmFrames(DialogParent()); });
+        });
+    });
 }
 
 } // namespace tf

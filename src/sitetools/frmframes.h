@@ -3,7 +3,8 @@
 // at the caret of the active document.
 #pragma once
 
-#include <QDialog>
+#include "core/tooldialog.h"
+
 #include <array>
 
 class QCheckBox;
@@ -22,7 +23,7 @@ namespace tf {
 
 struct FramesOptions;
 
-class frmFrames : public QDialog {
+class frmFrames : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmFrames(QWidget* parent = nullptr);
@@ -56,9 +57,6 @@ class frmFrames : public QDialog {
     QLabel* lblVertCurrent = nullptr;
     QCheckBox* chkPercent = nullptr;
     QCheckBox* chkOnTop = nullptr;
-    QPushButton* btnOkay = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
 
     // The selected layout: 'a' to 'd'.
     char Layout() const { return m_layout; }

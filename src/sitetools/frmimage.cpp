@@ -1,24 +1,25 @@
 #include "sitetools/frmimage.h"
+#include "sitetools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
+#include "core/digitbox.h"
 #include "core/engine/generic.h"
 #include "core/engine/helptopics.h"
 #include "core/engine/registry.h"
 #include "core/fileerror.h"
+#include "core/filetools.h"
 #include "core/frame.h"
-#include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/toolbaricons.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/filetools.h"
-#include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/imagetool.h"
-#include "tools/digitbox.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,11 +43,6 @@
 
 namespace tf {
 namespace {
-
-CommandRegistrar regImage(cmd::mnuImageItem, [] { ShowImageTool(); });
-// A picture opened from the file manager arrives with its details worked out.
-FileToolRegistrar regImageFromFiles(ImageToolHook{
-    [](const QString& path) { ShowImageTool(path); }});
 
 const char* const HintPointer = "tfHintPointer";
 const char* const HintFocus = "tfHintFocus";
@@ -78,13 +74,12 @@ void selectAllSoon(QLineEdit* box) {
 
 } // namespace
 
-frmImage::frmImage(QWidget* parent) : QDialog(parent) {
+frmImage::frmImage(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmImage");
     setWindowTitle("Image Tool");
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
-    BindHelp(this, btnHelp, ContentsTopic);
 }
 
 void frmImage::buildControls() {
@@ -245,28 +240,16 @@ void frmImage::buildControls() {
     cboModemSpeed->addItems(ModemSpeeds());
     cboModemSpeed->setCurrentText(DefaultModemSpeed);
     cboModemSpeed->setToolTip("Modem speed in kbs");
-    btnOkay = new QPushButton("O&kay");
-    btnOkay->setObjectName("btnOkay");
-    btnOkay->setDefault(true);
+    ButtonRow look;
+    look.okay = "O&kay";
+    look.focusedButtonTakesEnter = true;
+    QBoxLayout* bottom = MakeButtonRow(ContentsTopic, look);
     btnOkay->setToolTip("insert image code");
-    btnCancel = new QPushButton("&Cancel");
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QToolButton;
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(ToolbarIcon("help"));
     btnHelp->setIconSize(QSize(20, 20));
-    btnHelp->setToolTip("Help");
-    btnHelp->setAutoRaise(false);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblTime);
-    bottom->addSpacing(12);
-    bottom->addWidget(new QLabel("Modem speed:"));
-    bottom->addWidget(cboModemSpeed);
-    bottom->addStretch();
-    bottom->addWidget(btnOkay);
-    bottom->addWidget(btnCancel);
-    bottom->addWidget(btnHelp);
+    bottom->insertWidget(0, lblTime);
+    bottom->insertSpacing(1, 12);
+    bottom->insertWidget(2, new QLabel("Modem speed:"));
+    bottom->insertWidget(3, cboModemSpeed);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(fraImage);
@@ -328,7 +311,6 @@ void frmImage::buildControls() {
         if (m_loaded) showTime();
     });
     connect(btnOkay, &QPushButton::clicked, this, [this] { okay(); });
-    connect(btnCancel, &QPushButton::clicked, this, &frmImage::reject);
 }
 
 // Registers the hint texts of a control; an empty (null) text means no hint for that
@@ -545,19 +527,18 @@ void frmImage::okay() {
     accept();
 }
 
-void frmImage::reject() {
-    // Cancel, Esc and the close box: nothing is written; the editor gets the focus.
-    hide();
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
-    QDialog::reject();
-}
-
 void ShowImageTool(const QString& path) {
     ToolWindow<frmImage>::RunModal([&path] {
         auto* w = new frmImage(DialogParent());
         if (!path.isEmpty()) w->DoImgCalcs(path);
         return w;
     });
+}
+
+void RegisterImageToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuImageItem, [] { ShowImageTool(); });
+    // A picture opened from the file manager arrives with its details worked out.
+    SetImageToolHook(ImageToolHook{[](const QString& path) { ShowImageTool(path); }});
 }
 
 } // namespace tf

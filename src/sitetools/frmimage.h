@@ -3,7 +3,7 @@
 // the download time at a chosen modem speed.
 #pragma once
 
-#include <QDialog>
+#include "core/tooldialog.h"
 #include <QString>
 
 class QCheckBox;
@@ -19,7 +19,7 @@ namespace tf {
 
 class DigitBox;
 
-class frmImage : public QDialog {
+class frmImage : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmImage(QWidget* parent = nullptr);
@@ -55,9 +55,6 @@ class frmImage : public QDialog {
     QScrollBar* VScroll2 = nullptr;
     QLabel* lblTime = nullptr;
     QComboBox* cboModemSpeed = nullptr;
-    QPushButton* btnOkay = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QToolButton* btnHelp = nullptr;
 
     bool PictureLoaded() const { return m_loaded; }
     qint64 PictureBytes() const { return m_bytes; }
@@ -66,7 +63,6 @@ class frmImage : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void reject() override;
 
   private:
     void buildControls();

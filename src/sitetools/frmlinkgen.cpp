@@ -1,5 +1,8 @@
 #include "sitetools/frmlinkgen.h"
+#include "sitetools/registration.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/filepatterns.h"
 #include "core/engine/programfiles.h"
@@ -7,13 +10,11 @@
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/toolwindow.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,8 +35,6 @@
 
 namespace tf {
 namespace {
-
-CommandRegistrar regLinkGen(cmd::mnuLinkGeneratorItem, [] { ShowLinkGenerator(); });
 
 QLabel* text(const QString& s) {
     auto* l = new QLabel(s);
@@ -505,6 +504,10 @@ void frmLinkGen::reject() {
 
 void ShowLinkGenerator() {
     ToolWindow<frmLinkGen>::RunModal([] { return new frmLinkGen(DialogParent()); });
+}
+
+void RegisterLinkGeneratorCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuLinkGeneratorItem, [] { ShowLinkGenerator(); });
 }
 
 } // namespace tf

@@ -1,27 +1,28 @@
 #include "sitetools/frmmultimedia.h"
+#include "sitetools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
+#include "core/digitbox.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
 #include "core/fileerror.h"
+#include "core/filetools.h"
 #include "core/frame.h"
-#include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/programchange.h"
+#include "core/toolbaricons.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/filetools.h"
-#include "mainwindow/toolbaricons.h"
 #include "sitetools/engine/scriptindex.h"
 #include "sitetools/engine/scriptrules.h"
 #include "sitetools/frmscriptdbase.h"
-#include "tools/digitbox.h"
-#include "tools/programchange.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ QString nativeFolder(const QString& folder) {
 } // namespace
 
 frmMultimedia::frmMultimedia(QWidget* parent, const QString& scriptsFolder)
-    : QDialog(parent), m_folder(scriptsFolder.isEmpty() ? ScriptsFolder : scriptsFolder) {
+    : ToolDialog(parent), m_folder(scriptsFolder.isEmpty() ? ScriptsFolder : scriptsFolder) {
     buildUi();
     LoadList();
     tabChanged(0);
@@ -222,29 +223,16 @@ void frmMultimedia::buildUi() {
     SSTabMultimedia->addTab(videoPage, "Vi&deo");
     SSTabMultimedia->addTab(scriptsPage, "Scri&pts");
 
-    btnOk = new QPushButton("&Okay", this);
-    btnOk->setObjectName("btnOk");
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton(this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(ToolbarIcon("help"));
-    btnHelp->setToolTip("Help");
-    for (QPushButton* b : {btnBrowseSound, btnBrowseVideo, btnCustomize, btnCancel, btnHelp})
+    ButtonRow look;
+    look.help = HelpLook::PictureButton;
+    QBoxLayout* buttons = MakeButtonRow([this] { return m_helpTopic; }, look);
+    for (QPushButton* b : {btnBrowseSound, btnBrowseVideo, btnCustomize})
         b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(SSTabMultimedia);
     root->addLayout(buttons);
     resize(520, 400);
-
-    BindHelp(this, btnHelp, [this] { return m_helpTopic; });
 
     connect(SSTabMultimedia, &QTabWidget::currentChanged, this, &frmMultimedia::tabChanged);
     connect(SliderVolume, &QSlider::valueChanged, this,
@@ -252,8 +240,7 @@ void frmMultimedia::buildUi() {
     connect(btnBrowseSound, &QPushButton::clicked, this, &frmMultimedia::browseSound);
     connect(btnBrowseVideo, &QPushButton::clicked, this, &frmMultimedia::browseVideo);
     connect(btnCustomize, &QPushButton::clicked, this, &frmMultimedia::Customize);
-    connect(btnOk, &QPushButton::clicked, this, &frmMultimedia::Okay);
-    connect(btnCancel, &QPushButton::clicked, this, &frmMultimedia::reject);
+    connect(btnOkay, &QPushButton::clicked, this, &frmMultimedia::Okay);
 
     // Hints on change and click; the source boxes lose their mark when changed.
     auto changeHint = [this](QObject* control) {
@@ -304,8 +291,8 @@ void frmMultimedia::tabChanged(int) {
         m_helpTopic = 530;
         fraControl->hide();
         setTabOrder(ListJavaScript, btnCustomize);
-        setTabOrder(btnCustomize, btnOk);
-        setTabOrder(btnOk, btnCancel);
+        setTabOrder(btnCustomize, btnOkay);
+        setTabOrder(btnOkay, btnCancel);
         setTabOrder(btnCancel, btnHelp);
         setTabOrder(btnHelp, SSTabMultimedia->tabBar());
         if (ListJavaScript->isEnabled() && ListJavaScript->count() > 0) {
@@ -330,8 +317,8 @@ void frmMultimedia::tabChanged(int) {
         order = {txtSound, btnBrowseSound, SliderVolume, chkAutoStart};
     else
         order = {txtVideo, btnBrowseVideo, chkVAutoStart, chkVLoop};
-    order << txtWidth << txtHeight << txtBorder << cboAlign << txtHorizontal << txtVertical << btnOk
-          << btnCancel << btnHelp << SSTabMultimedia->tabBar();
+    order << txtWidth << txtHeight << txtBorder << cboAlign << txtHorizontal << txtVertical
+          << btnOkay << btnCancel << btnHelp << SSTabMultimedia->tabBar();
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     (sound ? txtSound : txtVideo)->setFocus();
@@ -508,12 +495,7 @@ bool frmMultimedia::insertScript() {
 }
 
 void frmMultimedia::focusDocument() {
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
-}
-
-void frmMultimedia::reject() {
-    QDialog::reject();
-    focusDocument();
+    FocusActiveEditor();
 }
 
 // ---------------------------------------------------------------------------
@@ -637,23 +619,23 @@ bool OpenMultimediaForFile(const QString& path) {
     return true;
 }
 
-namespace {
-CommandRegistrar registerMultimedia(cmd::mnuMultimediaItem, [] { ShowMultimediaTool(); });
-
-// The file manager's steps for a sound or a video: each finds the open tool (showing
-// it without blocking when there is none).
-FileToolRegistrar registerFileManagerSteps(MultimediaToolHooks{
-    [] { openTool(Qt::NonModal); },
-    [](int page) {
-        if (frmMultimedia* tool = openTool(Qt::NonModal))
-            tool->SSTabMultimedia->setCurrentIndex(page);
-    },
-    [](const QString& name) {
-        if (frmMultimedia* tool = openTool(Qt::NonModal)) tool->txtSound->setText(name);
-    },
-    [](const QString& name) {
-        if (frmMultimedia* tool = openTool(Qt::NonModal)) tool->txtVideo->setText(name);
-    }});
-} // namespace
+void RegisterMultimediaToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuMultimediaItem, [] { ShowMultimediaTool(); });
+    // The file manager's steps for a sound or a video: each finds the open tool (showing
+    // it without blocking when there is none).
+    SetMultimediaToolHooks(MultimediaToolHooks{[] { openTool(Qt::NonModal); },
+                                               [](int page) {
+                                                   if (frmMultimedia* tool = openTool(Qt::NonModal))
+                                                       tool->SSTabMultimedia->setCurrentIndex(page);
+                                               },
+                                               [](const QString& name) {
+                                                   if (frmMultimedia* tool = openTool(Qt::NonModal))
+                                                       tool->txtSound->setText(name);
+                                               },
+                                               [](const QString& name) {
+                                                   if (frmMultimedia* tool = openTool(Qt::NonModal))
+                                                       tool->txtVideo->setText(name);
+                                               }});
+}
 
 } // namespace tf

@@ -4,7 +4,7 @@
 
 #include "sitetools/engine/multimedia.h"
 
-#include <QDialog>
+#include "core/tooldialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ namespace tf {
 
 class DigitBox;
 
-class frmMultimedia : public QDialog {
+class frmMultimedia : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmMultimedia(QWidget* parent = nullptr, const QString& scriptsFolder = QString());
@@ -48,9 +48,6 @@ class frmMultimedia : public QDialog {
     QListWidget* ListJavaScript = nullptr;
     QPushButton* btnCustomize = nullptr;
     // Bottom
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
 
     // "sound", "video" or "scripts".
     QString TabKind() const;
@@ -63,7 +60,6 @@ class frmMultimedia : public QDialog {
     void Okay();
 
   public Q_SLOTS:
-    void reject() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

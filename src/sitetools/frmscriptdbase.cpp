@@ -1,15 +1,16 @@
 #include "sitetools/frmscriptdbase.h"
 
+#include "core/activeeditor.h"
 #include "core/engine/appglobals.h"
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/programchange.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "tools/programchange.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QDir>
 #include <QEvent>
@@ -527,7 +528,7 @@ void frmScriptDbase::reject() {
     m_flags = {};
     m_index.close();
     QDialog::reject();
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
 
 // ---------------------------------------------------------------------------

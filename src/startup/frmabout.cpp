@@ -1,17 +1,18 @@
 #include "startup/frmabout.h"
+#include "startup/registration.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/helptopics.h"
 #include "core/frame.h"
 #include "core/fxcode.h"
 #include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/toolbaricons.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/toolbaricons.h"
 #include "startup/engine/about.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -261,10 +262,10 @@ void frmScroll::showEvent(QShowEvent* e) {
     CenterForm(this);
 }
 
-namespace {
-CommandRegistrar regAbout(cmd::mnuAboutItem, [] {
-    ToolWindow<frmAbout>::RunModal([] { return new frmAbout(DialogParent()); });
-});
-} // namespace
+void RegisterAboutCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuAboutItem, [] {
+        ToolWindow<frmAbout>::RunModal([] { return new frmAbout(DialogParent()); });
+    });
+}
 
 } // namespace tf

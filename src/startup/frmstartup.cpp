@@ -35,7 +35,7 @@
 
 namespace tf {
 
-frmStartup::frmStartup(QWidget* parent) : QDialog(parent) {
+frmStartup::frmStartup(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmStartup");
     setWindowTitle("Web_Tagforge Startup");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -129,24 +129,10 @@ frmStartup::frmStartup(QWidget* parent) : QDialog(parent) {
 
     chkLoadTipsAtStartup = new QCheckBox("&Show this screen next time", this);
     chkLoadTipsAtStartup->setObjectName("chkLoadTipsAtStartup");
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnHelp->setToolTip("Help");
-    btnHelp->hide();
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(chkLoadTipsAtStartup);
-    bottom->addStretch();
-    bottom->addWidget(btnOkay);
-    bottom->addWidget(btnCancel);
-    bottom->addWidget(btnHelp);
+    ButtonRow look;
+    look.help = HelpLook::Hidden;
+    QBoxLayout* bottom = MakeButtonRow(StartupTopic, look);
+    bottom->insertWidget(0, chkLoadTipsAtStartup);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(Frame1);
     lay->addLayout(bottom);
@@ -172,9 +158,6 @@ frmStartup::frmStartup(QWidget* parent) : QDialog(parent) {
         RunGuarded("frmStartup.chkLoadTipsAtStartup_Click", [&] { tickChanged(ticked); });
     });
     connect(btnOkay, &QPushButton::clicked, this, &frmStartup::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &frmStartup::reject);
-
-    BindHelp(this, btnHelp, StartupTopic);
 
     // Load.
     optDefaultTemplate->setChecked(true);

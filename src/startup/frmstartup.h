@@ -6,6 +6,8 @@
 
 #include "startup/engine/startupchoices.h"
 
+#include "core/tooldialog.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -19,7 +21,7 @@ class QFrame;
 
 namespace tf {
 
-class frmStartup : public QDialog {
+class frmStartup : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmStartup(QWidget* parent = nullptr);
@@ -39,9 +41,6 @@ class frmStartup : public QDialog {
     QPushButton* cmdNextTip = nullptr;
     QPushButton* btnAllTips = nullptr;
     QCheckBox* chkLoadTipsAtStartup = nullptr;
-    QPushButton* btnOkay = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
 
     // Reads the tips of a tips file and shows the next one. False, reading nothing,
     // for an empty path or a file that does not exist.

@@ -1,16 +1,16 @@
 #include "startup/frmtemplates.h"
+#include "startup/registration.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/filepatterns.h"
 #include "core/engine/helptopics.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
 #include "core/fxcode.h"
-#include "core/helptopic.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "tools/toolwindow.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -57,7 +57,7 @@ QIcon HammerIcon() {
     return QIcon(pm);
 }
 
-frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
+frmTemplates::frmTemplates(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmTemplates");
     setWindowTitle("Samples/Templates");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -76,17 +76,11 @@ frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
     ListViewTemplate->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewTemplate->setFixedSize(394, 205);
 
-    btnOkay = new QPushButton("&Open", this);
-    btnOkay->setObjectName("btnOkay");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnHelp->setToolTip("Help");
-    btnHelp->hide();
+    ButtonRow look;
+    look.okay = "&Open";
+    look.help = HelpLook::Hidden;
+    look.orientation = Qt::Vertical;
+    QBoxLayout* right = MakeButtonRow(TemplatesTopic, look);
 
     lblCustomize = new QLabel(this);
     lblCustomize->setObjectName("lblCustomize");
@@ -98,11 +92,6 @@ frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
     lblCustomize->setPalette(pal);
     lblCustomize->setText(GalleryCustomizeText(SamplesFolder));
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(btnOkay);
-    right->addWidget(btnCancel);
-    right->addWidget(btnHelp);
-    right->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(ListViewTemplate);
     top->addLayout(right);
@@ -119,9 +108,6 @@ frmTemplates::frmTemplates(QWidget* parent) : QDialog(parent) {
     });
     connect(btnOkay, &QPushButton::clicked, this,
             [this] { RunGuarded("frmTemplates.btnOkay_Click", [this] { OpenSelected(); }); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    BindHelp(this, btnHelp, TemplatesTopic);
     fillList();
     setMinimumSize(479, 294);
     adjustSize();
@@ -156,7 +142,7 @@ void frmTemplates::OpenSelected() {
     QDir::setCurrent(ProgramFolder);
     const QString path = SamplesFolder + QDir::separator() + item->data(Qt::UserRole).toString();
     LastFilePath = path;
-    LoadIntoEditor(path);
+    OpenDocument(path);
     accept();
 }
 
@@ -172,10 +158,10 @@ void frmTemplates::showEvent(QShowEvent* e) {
     QTimer::singleShot(0, ListViewTemplate, [this] { ListViewTemplate->setFocus(); });
 }
 
-namespace {
-CommandRegistrar regTemplates(cmd::mnuTemplatesItem, [] {
-    ToolWindow<frmTemplates>::RunModal([] { return new frmTemplates(DialogParent()); });
-});
-} // namespace
+void RegisterTemplatesCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuTemplatesItem, [] {
+        ToolWindow<frmTemplates>::RunModal([] { return new frmTemplates(DialogParent()); });
+    });
+}
 
 } // namespace tf

@@ -5,6 +5,8 @@
 
 #include "startup/engine/gallery.h"
 
+#include "core/tooldialog.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -13,15 +15,13 @@ class QPushButton;
 
 namespace tf {
 
-class frmTemplates : public QDialog {
+class frmTemplates : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmTemplates(QWidget* parent = nullptr);
 
     QListWidget* ListViewTemplate = nullptr;
-    QPushButton* btnOkay = nullptr; // "&Open"
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
+    // btnOkay is "&Open".
     QLabel* lblCustomize = nullptr;
 
     // The file names behind the icons, in the order shown.

@@ -1,4 +1,5 @@
 #include "startup/startupsequence.h"
+#include "startup/registration.h"
 
 #include "core/engine/appglobals.h"
 #include "core/engine/registry.h"
@@ -42,7 +43,7 @@ void openFiles(const QStringList& files) {
         if (frmTemplate* already = OpenDocumentWithPath(path)) {
             already->BringToFront();
             opened = true;
-        } else if (LoadIntoEditor(path)) {
+        } else if (OpenDocument(path)) {
             opened = true;
         }
     }
@@ -59,9 +60,6 @@ void openFiles(const QStringList& files) {
     }
 }
 
-// The first document carries the start-up choice out when it first gets the focus.
-const bool g_handOverRegistered =
-    (frmTemplate::SetFocusHandOver([](frmTemplate* w) { StartupHandOver(w); }), true);
 } // namespace
 
 void InitializeMainWindow(MDITagforge* main) {
@@ -201,7 +199,7 @@ void StartupHandOver(frmTemplate* window) {
     // A start-up file: the first window gives way to it once it can be read.
     const QFileInfo info(StartupChoice);
     if (!info.isFile() || !info.isReadable()) {
-        if (!LoadIntoEditor(StartupChoice)) {
+        if (!OpenDocument(StartupChoice)) {
             ActivateDocument(window);
             NewFromTemplate(false);
         }
@@ -209,7 +207,12 @@ void StartupHandOver(frmTemplate* window) {
     }
     window->SetModified(false);
     window->CloseWindow();
-    if (!LoadIntoEditor(StartupChoice) && !AnyDocumentOpen()) NewDocument();
+    if (!OpenDocument(StartupChoice) && !AnyDocumentOpen()) NewDocument();
+}
+
+void RegisterStartupHandOver() {
+    // The first document carries the start-up choice out when it first gets the focus.
+    frmTemplate::SetFocusHandOver([](frmTemplate* w) { StartupHandOver(w); });
 }
 
 } // namespace tf

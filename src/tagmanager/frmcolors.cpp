@@ -1,6 +1,9 @@
 #include "tagmanager/frmcolors.h"
+#include "tagmanager/registration.h"
 
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/failure.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
@@ -9,8 +12,6 @@
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -122,14 +123,14 @@ frmColors* ShowQuickColors() {
     return w;
 }
 
-namespace {
-CommandRegistrar regQuickColor(btn::QuickColor, [] {
-    try {
-        ShowQuickColors();
-    } catch (const Failure& f) {
-        ReportError(f.number, f.description, "ToolbarTags_ButtonClick");
-    }
-});
-} // namespace
+void RegisterQuickColorCommands(CommandRegistry& commands) {
+    commands.Register(btn::QuickColor, [] {
+        try {
+            ShowQuickColors();
+        } catch (const Failure& f) {
+            ReportError(f.number, f.description, "ToolbarTags_ButtonClick");
+        }
+    });
+}
 
 } // namespace tf

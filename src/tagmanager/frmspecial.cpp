@@ -1,13 +1,14 @@
 #include "tagmanager/frmspecial.h"
+#include "tagmanager/registration.h"
 
 #include "core/bugs.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/failure.h"
 #include "core/frame.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -120,14 +121,14 @@ frmSpecial* ShowSpecialCharacters() {
     return g_window;
 }
 
-namespace {
-CommandRegistrar regSpecial(cmd::mnuSpecialCharItem, [] {
-    try {
-        ShowSpecialCharacters();
-    } catch (const Failure& f) {
-        ReportError(f.number, f.description, "mnuSpecialCharItem_Click");
-    }
-});
-} // namespace
+void RegisterSpecialCharacterCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuSpecialCharItem, [] {
+        try {
+            ShowSpecialCharacters();
+        } catch (const Failure& f) {
+            ReportError(f.number, f.description, "mnuSpecialCharItem_Click");
+        }
+    });
+}
 
 } // namespace tf

@@ -8,6 +8,7 @@
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
 #include "editor/typingaids.h"
+#include "tagmanager/registration.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -193,17 +194,12 @@ void TagCompletion::choose(const QString& entry) {
     if (e.caretInValue) offer(true);
 }
 
-namespace {
-
 // Every document window's editor gets completion as the window opens.
-void attachToDocuments() {
+void RegisterTagCompletion() {
     QObject::connect(Documents(), &DocumentTable::Opened, Documents(), [](frmTemplate* w) {
         if (w && w->txtFile && !w->txtFile->findChild<TagCompletion*>())
             new TagCompletion(w->txtFile);
     });
 }
-Q_COREAPP_STARTUP_FUNCTION(attachToDocuments)
-
-} // namespace
 
 } // namespace tf

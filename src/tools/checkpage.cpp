@@ -1,5 +1,7 @@
 #include "tools/checkpage.h"
 
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
 #include "editor/documents.h"
@@ -7,11 +9,10 @@
 #include "editor/frmtemplate.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/engine/pagecheckrunner.h"
 #include "tools/engine/problemplaces.h"
 #include "tools/problemspane.h"
+#include "tools/registration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -256,25 +257,22 @@ PageChecker* checker() {
     return PageChecker::g_checker;
 }
 
-// The checker listens from the start: saves and new frames come before any check.
-void startChecker() {
-    checker();
-}
-Q_COREAPP_STARTUP_FUNCTION(startChecker)
-
-CommandRegistrar regCheckPage(cmd::mnuCheckPageItem, [] {
-    if (frmTemplate* window = ActiveDocumentWindow()) CheckDocumentPage(window);
-});
-
-CommandRegistrar regProblems(cmd::mnuProblemsItem, [] {
-    ProblemsPane* pane = ProblemsDock();
-    if (!pane) return;
-    const bool show = !pane->isVisible();
-    checker()->SetShown(show);
-    if (show) pane->List()->setFocus();
-});
-
 } // namespace
+
+void RegisterCheckPageCommands(CommandRegistry& commands) {
+    // The checker listens from the start: saves and new frames come before any check.
+    checker();
+    commands.Register(cmd::mnuCheckPageItem, [] {
+        if (frmTemplate* window = ActiveDocumentWindow()) CheckDocumentPage(window);
+    });
+    commands.Register(cmd::mnuProblemsItem, [] {
+        ProblemsPane* pane = ProblemsDock();
+        if (!pane) return;
+        const bool show = !pane->isVisible();
+        checker()->SetShown(show);
+        if (show) pane->List()->setFocus();
+    });
+}
 
 void CheckDocumentPage(frmTemplate* window) {
     if (PageChecker* c = checker()) c->Start(window);

@@ -1,29 +1,28 @@
-// The pages of the form tool: their controls, focus orders, and the element pages'
-// Add and Add Next with the checks, the cells they append and the resets after.
-#include "tools/frmform.h"
+#include "tools/formpages.h"
 
-#include "core/engine/registry.h"
+#include "core/api.h"
+#include "core/digitbox.h"
+#include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/tooldialog.h"
+#include "core/typingrules.h"
+#include "core/webview.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
-#include "preview/webview.h"
-#include "tools/digitbox.h"
 #include "tools/namebox.h"
-#include "tools/tooldialog.h"
-#include "tools/typingrules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,14 +57,14 @@ QLabel* label(QWidget* parent, const QString& text, QWidget* buddy, bool require
 
 // A page: a grid of label/control rows at the top, the place of the shared frames
 // below it.
-struct Page {
+struct PageGrid {
     QWidget* widget;
     QGridLayout* grid;
     QVBoxLayout* column;
 };
 
-Page newPage() {
-    Page p;
+PageGrid newPage() {
+    PageGrid p;
     p.widget = new QWidget;
     p.column = new QVBoxLayout(p.widget);
     p.grid = new QGridLayout;
@@ -75,7 +74,7 @@ Page newPage() {
 }
 
 // The slot the shared frames move into when the page is chosen.
-void addSharedSlot(Page& p) {
+void addSharedSlot(PageGrid& p) {
     auto* slot = new QVBoxLayout;
     slot->setObjectName("sharedSlot");
     auto* row = new QHBoxLayout;
@@ -90,16 +89,51 @@ void limitDigits(QLineEdit* e, int length) {
     SetDigitsOnly(e);
 }
 
+FormElementKind kindOf(FormPage page) {
+    FormElementKind kind = FormElementKind::TextBox;
+    FormPageElement(page, &kind);
+    return kind;
+}
+
 } // namespace
 
-QVBoxLayout* frmForm::sharedSlot(QWidget* page) {
-    return page->findChild<QVBoxLayout*>("sharedSlot");
+bool FocusReturns(QEvent* e) {
+    const auto reason = static_cast<QFocusEvent*>(e)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+FormToolPage::FormToolPage(FormPage page, FormPageHost& host, QObject* parent)
+    : QObject(parent), m_host(host), m_page(page) {}
+
+FormElementPage::FormElementPage(FormPage page, FormPageHost& host, QObject* parent)
+    : FormToolPage(page, host, parent), m_kind(kindOf(page)) {}
+
+QWidget* FormElementPage::FirstControl() const {
+    return m_name;
+}
+
+FormElementInput FormElementPage::Check() const {
+    FormElementInput in;
+    in.kind = m_kind;
+    in.name = m_name->text();
+    return in;
+}
+
+QWidget* FormElementPage::MarkedField(FormField field) const {
+    return field == FormField::Name ? m_name : nullptr;
+}
+
+QWidget* FormElementPage::FocusedField(FormField field) const {
+    return MarkedField(field);
 }
 
 // --- Page 1 -------------------------------------------------------------------
 
-QWidget* frmForm::buildFormPage() {
-    Page p = newPage();
+FormPropertiesPage::FormPropertiesPage(FormPageHost& host, QObject* parent)
+    : FormToolPage(FormPage::FormProperties, host, parent) {}
+
+QWidget* FormPropertiesPage::Build() {
+    PageGrid p = newPage();
     QWidget* w = p.widget;
     optFormUrlAction = new QRadioButton("URL", w);
     optFormUrlAction->setObjectName("optFormUrlAction");
@@ -142,26 +176,99 @@ QWidget* frmForm::buildFormPage() {
     p.grid->addLayout(buttons, 5, 1);
     p.column->addStretch(1);
 
-    hint(txtFormName, "Name used to identify the form in code.");
-    hint(lblName, "Name used to identify the form in code.", false, true);
-    hint(cboFormMethod, "Method used to submit form.", true, false);
-    hint(lblMethod, "Method used to submit form.", false, true);
-    hint(txtFormEnctype, "Media type used to decode form data.");
-    hint(txtFormAction, "Address where the form contents will be submitted to.");
-    hint(optFormUrlAction, "Submit the form via a URL.", false, true);
-    hint(optFormEmailAction, "Submit the form via e-mail.", false, true);
-    hint(chkFormSubmitBtn, "Include a submit button in the form.", false, true);
-    hint(chkFormResetBtn, "Include a reset button in the form.", false, true);
+    // Watched before the hints, so that a box's hint shows before its own reaction.
+    txtFormAction->installEventFilter(this);
+    txtFormEnctype->installEventFilter(this);
+    m_host.Hint(txtFormName, "Name used to identify the form in code.");
+    m_host.Hint(lblName, "Name used to identify the form in code.", false, true);
+    m_host.Hint(cboFormMethod, "Method used to submit form.", true, false);
+    m_host.Hint(lblMethod, "Method used to submit form.", false, true);
+    m_host.Hint(txtFormEnctype, "Media type used to decode form data.");
+    m_host.Hint(txtFormAction, "Address where the form contents will be submitted to.");
+    m_host.Hint(optFormUrlAction, "Submit the form via a URL.", false, true);
+    m_host.Hint(optFormEmailAction, "Submit the form via e-mail.", false, true);
+    m_host.Hint(chkFormSubmitBtn, "Include a submit button in the form.", false, true);
+    m_host.Hint(chkFormResetBtn, "Include a reset button in the form.", false, true);
 
     connect(optFormUrlAction, &QRadioButton::clicked, this, [this] { setActionMode(true); });
     connect(optFormEmailAction, &QRadioButton::clicked, this, [this] { setActionMode(false); });
     return w;
 }
 
+QList<QWidget*> FormPropertiesPage::FocusChain() const {
+    return {optFormUrlAction, optFormEmailAction, txtFormName,      cboFormMethod,
+            txtFormEnctype,   txtFormAction,      chkFormSubmitBtn, chkFormResetBtn};
+}
+
+QWidget* FormPropertiesPage::FirstControl() const {
+    return txtFormName;
+}
+
+void FormPropertiesPage::Fill(FormOptions& o) const {
+    o.name = txtFormName->text();
+    o.action = txtFormAction->text();
+    o.method = cboFormMethod->currentText();
+    o.enctype = txtFormEnctype->text();
+    o.submitButton = chkFormSubmitBtn->isChecked();
+    o.resetButton = chkFormResetBtn->isChecked();
+}
+
+QString FormPropertiesPage::Name() const {
+    return txtFormName->text();
+}
+
+void FormPropertiesPage::LockEnctype() {
+    txtFormEnctype->setText("multipart/form-data");
+    txtFormEnctype->setReadOnly(true);
+    m_enctypeLocked = true;
+}
+
+void FormPropertiesPage::setActionMode(bool url) {
+    txtFormAction->setText(FormActionModeText(url));
+    m_host.ClearMark(txtFormAction);
+}
+
+void FormPropertiesPage::actionFocused() {
+    int start = 0, length = 0;
+    if (FormActionFocusSelection(txtFormAction->text(), optFormUrlAction->isChecked(), &start,
+                                 &length))
+        txtFormAction->setSelection(start, length);
+}
+
+void FormPropertiesPage::enctypeFocused() {
+    if (!m_enctypeLocked) return;
+    MsgBox("You cannot change this field now.  You have added a File Upload object\r\n"
+           "which requires this field to be set to 'multipart/form-data'.",
+           Msg::OKOnly | Msg::Information, "Note");
+}
+
+bool FormPropertiesPage::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (watched == txtFormAction) QTimer::singleShot(0, this, [this] { actionFocused(); });
+        if (watched == txtFormEnctype && !FocusReturns(e)) enctypeFocused();
+    } else if (e->type() == QEvent::KeyPress && watched == txtFormAction) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        FormActionKey key = FormActionKey::Other;
+        if (k->key() == Qt::Key_Home) key = FormActionKey::Home;
+        if (k->key() == Qt::Key_Left) key = FormActionKey::Left;
+        if (k->key() == Qt::Key_Backspace) key = FormActionKey::Backspace;
+        const FormActionKeyResult r =
+            FormActionKeyRule(txtFormAction->text(), txtFormAction->cursorPosition(), key,
+                              optFormUrlAction->isChecked());
+        if (r.beep) Beep();
+        if (r.caret >= 0) txtFormAction->setCursorPosition(r.caret);
+        if (r.handled) return true;
+    }
+    return false;
+}
+
 // --- Page 8 -------------------------------------------------------------------
 
-QWidget* frmForm::buildTablePage() {
-    Page p = newPage();
+FormTablePage::FormTablePage(FormPageHost& host, QObject* parent)
+    : FormToolPage(FormPage::TableProperties, host, parent) {}
+
+QWidget* FormTablePage::Build() {
+    PageGrid p = newPage();
     QWidget* w = p.widget;
     auto* note = new QLabel(
         "For better alignment and appearance, this form will be placed inside a table.", w);
@@ -224,15 +331,15 @@ QWidget* frmForm::buildTablePage() {
     row("&Width:", txtWidth, nullptr, width);
     p.column->addStretch(1);
 
-    hint(cboAlign, "Table alignment.", true, false);
-    hint(txtBackground, "Background image of the table.");
-    hint(cboBgColor, "Background color of the table.", true, false);
-    hint(txtBorder, "Size of the table border, in pixels.");
-    hint(txtCellPadding, "Padding between cell data and cell.");
-    hint(txtCellSpacing, "Spacing between table cells.");
-    hint(cboVAlign, "Table vertical alignment.", true, false);
-    hint(txtWidth, "Width of the table.");
-    hint(chkWidthPercent, "Check to specify value as a percent.");
+    m_host.Hint(cboAlign, "Table alignment.", true, false);
+    m_host.Hint(txtBackground, "Background image of the table.");
+    m_host.Hint(cboBgColor, "Background color of the table.", true, false);
+    m_host.Hint(txtBorder, "Size of the table border, in pixels.");
+    m_host.Hint(txtCellPadding, "Padding between cell data and cell.");
+    m_host.Hint(txtCellSpacing, "Spacing between table cells.");
+    m_host.Hint(cboVAlign, "Table vertical alignment.", true, false);
+    m_host.Hint(txtWidth, "Width of the table.");
+    m_host.Hint(chkWidthPercent, "Check to specify value as a percent.");
 
     // Picking a colour names its "#RRGGBB" value after the hint.
     connect(cboBgColor, &QComboBox::activated, this, [this] {
@@ -243,10 +350,34 @@ QWidget* frmForm::buildTablePage() {
     return w;
 }
 
+QList<QWidget*> FormTablePage::FocusChain() const {
+    return {cboAlign,       txtBackground,  btnBrowseBackground, cboBgColor, txtBorder,
+            txtCellPadding, txtCellSpacing, cboVAlign,           txtWidth,   chkWidthPercent};
+}
+
+QWidget* FormTablePage::FirstControl() const {
+    return cboAlign;
+}
+
+void FormTablePage::Fill(FormOptions& o) const {
+    o.align = cboAlign->currentText();
+    o.background = txtBackground->text();
+    o.bgColor = cboBgColor->currentText();
+    o.border = txtBorder->Text();
+    o.cellPadding = txtCellPadding->Text();
+    o.cellSpacing = txtCellSpacing->Text();
+    o.vAlign = cboVAlign->currentText();
+    o.width = txtWidth->text();
+    o.widthPercent = chkWidthPercent->isChecked();
+}
+
 // --- Page 12 ------------------------------------------------------------------
 
-QWidget* frmForm::buildPreviewPage() {
-    Page p = newPage();
+FormPreviewPage::FormPreviewPage(FormPageHost& host, QObject* parent)
+    : FormToolPage(FormPage::Preview, host, parent) {}
+
+QWidget* FormPreviewPage::Build() {
+    PageGrid p = newPage();
     fraPreview = new QGroupBox("Form", p.widget);
     fraPreview->setObjectName("fraPreview");
     auto* l = new QVBoxLayout(fraPreview);
@@ -258,649 +389,555 @@ QWidget* frmForm::buildPreviewPage() {
     return p.widget;
 }
 
-// --- The shared frames ----------------------------------------------------------
-
-void frmForm::buildSharedFrames() {
-    fraDescText = new QGroupBox("&Descriptive text", this);
-    fraDescText->setObjectName("fraDescText");
-    txtDescText = lineEdit(fraDescText, "txtDescText");
-    SetTypingLimit(txtDescText, 30);
-    optLeftAlign = new QRadioButton("left", fraDescText);
-    optLeftAlign->setObjectName("optLeftAlign");
-    optTopAlign = new QRadioButton("top", fraDescText);
-    optTopAlign->setObjectName("optTopAlign");
-    optTopAlign->setChecked(true);
-    auto* lblText = new QLabel("Text:", fraDescText);
-    lblText->setBuddy(txtDescText);
-    auto* lblAlign = label(fraDescText, "Ali&gnment:", optLeftAlign);
-    lblText->setToolTip("descriptive text alignment");
-    lblAlign->setToolTip("descriptive text alignment");
-    FocusGroupOnAccessKey(lblAlign, {optLeftAlign, optTopAlign});
-    FocusGroupOnAccessKey(fraDescText, {txtDescText, optLeftAlign, optTopAlign});
-    auto* g = new QGridLayout(fraDescText);
-    g->addWidget(lblText, 0, 0);
-    g->addWidget(txtDescText, 0, 1, 1, 3);
-    g->addWidget(lblAlign, 1, 0);
-    g->addWidget(optLeftAlign, 1, 1);
-    g->addWidget(optTopAlign, 1, 2);
-    g->setColumnStretch(3, 1);
-    hint(txtDescText, QString(), true, false);
-
-    fraAddElement = new QGroupBox(this);
-    fraAddElement->setObjectName("fraAddElement");
-    fraAddElement->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    cboColSpan =
-        fixedList(fraAddElement, "cboColSpan", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
-    lblColSpan = label(fraAddElement, "Column s&pan:", cboColSpan);
-    btnAdd = new QPushButton("&Add", fraAddElement);
-    btnAdd->setObjectName("btnAdd");
-    btnAddNext = new QPushButton("Add Next", fraAddElement);
-    btnAddNext->setObjectName("btnAddNext");
-    auto* a = new QGridLayout(fraAddElement);
-    a->addWidget(lblColSpan, 0, 0);
-    a->addWidget(cboColSpan, 0, 1);
-    a->addWidget(btnAdd, 1, 0);
-    a->addWidget(btnAddNext, 1, 1);
-    fraDescText->hide();
-    fraAddElement->hide();
-}
-
 // --- Element pages --------------------------------------------------------------
 
-QWidget* frmForm::buildTextBoxPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtTextName = lineEdit(w, "txtTextName");
-    SetTypingLimit(txtTextName, 20);
-    txtTextSize = lineEdit(w, "txtTextSize");
-    limitDigits(txtTextSize, 3);
-    txtTextValue = lineEdit(w, "txtTextValue");
-    SetTypingLimit(txtTextValue, 100);
-    txtTextMaxLen = lineEdit(w, "txtTextMaxLen");
-    limitDigits(txtTextMaxLen, 3);
-    chkTextPass = new QCheckBox("Pass&word", w);
-    chkTextPass->setObjectName("chkTextPass");
-    p.grid->addWidget(label(w, "&Name:", txtTextName, true), 0, 0);
-    p.grid->addWidget(txtTextName, 0, 1);
-    p.grid->addWidget(label(w, "&Size:", txtTextSize), 1, 0);
-    p.grid->addWidget(txtTextSize, 1, 1, Qt::AlignLeft);
-    p.grid->addWidget(label(w, "&Value:", txtTextValue), 2, 0);
-    p.grid->addWidget(txtTextValue, 2, 1);
-    p.grid->addWidget(label(w, "&Maxlength:", txtTextMaxLen), 3, 0);
-    p.grid->addWidget(txtTextMaxLen, 3, 1, Qt::AlignLeft);
-    p.grid->addWidget(chkTextPass, 4, 1);
-    addSharedSlot(p);
-    hint(txtTextName, "Name used to identify the textbox in code.");
-    hint(txtTextSize, "Size (in characters) of the textbox.");
-    hint(txtTextValue, "Default text for the textbox.");
-    hint(txtTextMaxLen, "Maximum length (in characters) of the textbox.");
-    hint(chkTextPass, "Indicates that the textbox's characters will be shielded (***).");
-    return w;
-}
-
-QWidget* frmForm::buildTextAreaPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtTextAreaName = lineEdit(w, "txtTextAreaName");
-    txtTextAreaMaxLen = lineEdit(w, "txtTextAreaMaxLen");
-    limitDigits(txtTextAreaMaxLen, 3);
-    txtTextAreaRows = lineEdit(w, "txtTextAreaRows");
-    limitDigits(txtTextAreaRows, 2);
-    txtTextAreaCols = lineEdit(w, "txtTextAreaCols");
-    limitDigits(txtTextAreaCols, 2);
-    txtTextAreaValue = lineEdit(w, "txtTextAreaValue");
-    SetTypingLimit(txtTextAreaValue, 200);
-    cboTextAreaWrap = fixedList(w, "cboTextAreaWrap", {"off", "virtual", "physical"});
-    p.grid->addWidget(label(w, "&Name:", txtTextAreaName, true), 0, 0);
-    p.grid->addWidget(txtTextAreaName, 0, 1);
-    p.grid->addWidget(label(w, "&Maxlength:", txtTextAreaMaxLen), 1, 0);
-    p.grid->addWidget(txtTextAreaMaxLen, 1, 1, Qt::AlignLeft);
-    p.grid->addWidget(label(w, "&Rows:", txtTextAreaRows), 2, 0);
-    p.grid->addWidget(txtTextAreaRows, 2, 1, Qt::AlignLeft);
-    p.grid->addWidget(label(w, "C&ols:", txtTextAreaCols), 3, 0);
-    p.grid->addWidget(txtTextAreaCols, 3, 1, Qt::AlignLeft);
-    p.grid->addWidget(label(w, "&Value:", txtTextAreaValue), 4, 0);
-    p.grid->addWidget(txtTextAreaValue, 4, 1);
-    p.grid->addWidget(label(w, "&Wrap:", cboTextAreaWrap), 5, 0);
-    p.grid->addWidget(cboTextAreaWrap, 5, 1, Qt::AlignLeft);
-    addSharedSlot(p);
-    hint(txtTextAreaName, "Name used to identify the textarea in code.");
-    hint(txtTextAreaMaxLen, "Maximum length (in characters) of the textarea.");
-    hint(txtTextAreaRows, "Number of rows in the textarea.");
-    hint(txtTextAreaCols, "Number of columns in the textarea.");
-    hint(txtTextAreaValue, "Default text for the textarea.");
-    hint(cboTextAreaWrap, "Specifies how word-wrapping is handled.", true, false);
-    return w;
-}
-
-QWidget* frmForm::buildCheckBoxPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtCheckboxName = lineEdit(w, "txtCheckboxName");
-    SetTypingLimit(txtCheckboxName, 20);
-    chkCheckboxChecked = new QCheckBox("c&hecked", w);
-    chkCheckboxChecked->setObjectName("chkCheckboxChecked");
-    p.grid->addWidget(label(w, "&Name:", txtCheckboxName, true), 0, 0);
-    p.grid->addWidget(txtCheckboxName, 0, 1);
-    p.grid->addWidget(chkCheckboxChecked, 1, 1);
-    addSharedSlot(p);
-    hint(txtCheckboxName, "Named used to identify the checkbox in code.");
-    hint(chkCheckboxChecked, "Specifies whether the checkbox is checked by default.");
-    return w;
-}
-
-QWidget* frmForm::buildButtonPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtButtonName = lineEdit(w, "txtButtonName");
-    txtButtonValue = lineEdit(w, "txtButtonValue");
-    p.grid->addWidget(label(w, "&Name:", txtButtonName, true), 0, 0);
-    p.grid->addWidget(txtButtonName, 0, 1);
-    p.grid->addWidget(label(w, "&Value:", txtButtonValue, true), 1, 0);
-    p.grid->addWidget(txtButtonValue, 1, 1);
-    addSharedSlot(p);
-    hint(txtButtonName, "Name used to identify the button in code.");
-    hint(txtButtonValue, "Caption of the button.");
-    return w;
-}
-
-QWidget* frmForm::buildHiddenPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtHiddenName = lineEdit(w, "txtHiddenName");
-    SetTypingLimit(txtHiddenName, 20);
-    txtHiddenValue = lineEdit(w, "txtHiddenValue");
-    SetTypingLimit(txtHiddenValue, 99);
-    p.grid->addWidget(label(w, "&Name:", txtHiddenName, true), 0, 0);
-    p.grid->addWidget(txtHiddenName, 0, 1);
-    p.grid->addWidget(label(w, "&Value:", txtHiddenValue, true), 1, 0);
-    p.grid->addWidget(txtHiddenValue, 1, 1);
-    addSharedSlot(p);
-    hint(txtHiddenName, "Name used to identify the hidden field in code.");
-    hint(txtHiddenValue, "Value of the hidden field.");
-    return w;
-}
-
 namespace {
 
-// A contents frame: the item list and its Add and Clear buttons.
-QGroupBox* contents(QWidget* page, const QString& title, const char* name, QWidget* list,
-                    QPushButton** add, const char* addName, const QString& addTip,
-                    QPushButton** clear, const char* clearName, const QString& clearTip) {
-    auto* f = new QGroupBox(title, page);
-    f->setObjectName(name);
-    list->setParent(f);
-    *add = new QPushButton("Add", f);
-    (*add)->setObjectName(addName);
-    (*add)->setToolTip(addTip);
-    (*add)->setAutoDefault(false);
-    *clear = new QPushButton("Clear", f);
-    (*clear)->setObjectName(clearName);
-    (*clear)->setToolTip(clearTip);
-    (*clear)->setAutoDefault(false);
-    auto* l = new QHBoxLayout(f);
-    l->addWidget(list, 1);
-    FocusGroupOnAccessKey(f, {list, *add, *clear});
-    auto* b = new QVBoxLayout;
-    b->addWidget(*add);
-    b->addWidget(*clear);
-    b->addStretch(1);
-    l->addLayout(b);
-    return f;
-}
+class TextBoxPage : public FormElementPage {
+  public:
+    TextBoxPage(FormPageHost& host, QObject* parent)
+        : FormElementPage(FormPage::TextBoxes, host, parent) {}
+
+    QWidget* Build() override {
+        PageGrid p = newPage();
+        QWidget* w = p.widget;
+        m_name = lineEdit(w, "txtTextName");
+        SetTypingLimit(m_name, 20);
+        m_size = lineEdit(w, "txtTextSize");
+        limitDigits(m_size, 3);
+        m_value = lineEdit(w, "txtTextValue");
+        SetTypingLimit(m_value, 100);
+        m_maxLength = lineEdit(w, "txtTextMaxLen");
+        limitDigits(m_maxLength, 3);
+        m_password = new QCheckBox("Pass&word", w);
+        m_password->setObjectName("chkTextPass");
+        p.grid->addWidget(label(w, "&Name:", m_name, true), 0, 0);
+        p.grid->addWidget(m_name, 0, 1);
+        p.grid->addWidget(label(w, "&Size:", m_size), 1, 0);
+        p.grid->addWidget(m_size, 1, 1, Qt::AlignLeft);
+        p.grid->addWidget(label(w, "&Value:", m_value), 2, 0);
+        p.grid->addWidget(m_value, 2, 1);
+        p.grid->addWidget(label(w, "&Maxlength:", m_maxLength), 3, 0);
+        p.grid->addWidget(m_maxLength, 3, 1, Qt::AlignLeft);
+        p.grid->addWidget(m_password, 4, 1);
+        addSharedSlot(p);
+        for (QLineEdit* box : {m_name, m_size, m_value, m_maxLength})
+            box->installEventFilter(this);
+        m_host.Hint(m_name, "Name used to identify the textbox in code.");
+        m_host.Hint(m_size, "Size (in characters) of the textbox.");
+        m_host.Hint(m_value, "Default text for the textbox.");
+        m_host.Hint(m_maxLength, "Maximum length (in characters) of the textbox.");
+        m_host.Hint(m_password, "Indicates that the textbox's characters will be shielded (***).");
+        return w;
+    }
+    QList<QWidget*> FocusChain() const override {
+        return {m_name, m_size, m_value, m_maxLength, m_password};
+    }
+    void Gather(FormElement& e) const override {
+        e.size = m_size->text();
+        e.value = m_value->text();
+        e.maxLength = m_maxLength->text();
+        e.password = m_password->isChecked();
+    }
+    bool Reset() override {
+        m_size->clear();
+        m_value->clear();
+        m_maxLength->clear();
+        return true;
+    }
+
+  protected:
+    // Enter adds the text box while one of its boxes has the focus; the maximum
+    // length offers the size.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            m_host.SetAddDefault(true);
+            if (watched == m_maxLength && !FocusReturns(e)) {
+                const QString offer = FormMaxLengthOffer(m_size->text());
+                if (!offer.isEmpty()) {
+                    m_maxLength->setText(offer);
+                    QTimer::singleShot(0, m_maxLength, &QLineEdit::selectAll);
+                }
+            }
+        } else if (e->type() == QEvent::FocusOut && watched == m_name && !FocusReturns(e)) {
+            m_host.SetAddDefault(false);
+        }
+        return false;
+    }
+
+  private:
+    QLineEdit* m_size = nullptr;
+    QLineEdit* m_value = nullptr;
+    QLineEdit* m_maxLength = nullptr;
+    QCheckBox* m_password = nullptr;
+};
+
+class TextAreaPage : public FormElementPage {
+  public:
+    TextAreaPage(FormPageHost& host, QObject* parent)
+        : FormElementPage(FormPage::TextAreas, host, parent) {}
+
+    QWidget* Build() override {
+        PageGrid p = newPage();
+        QWidget* w = p.widget;
+        m_name = lineEdit(w, "txtTextAreaName");
+        m_maxLength = lineEdit(w, "txtTextAreaMaxLen");
+        limitDigits(m_maxLength, 3);
+        m_rows = lineEdit(w, "txtTextAreaRows");
+        limitDigits(m_rows, 2);
+        m_cols = lineEdit(w, "txtTextAreaCols");
+        limitDigits(m_cols, 2);
+        m_value = lineEdit(w, "txtTextAreaValue");
+        SetTypingLimit(m_value, 200);
+        m_wrap = fixedList(w, "cboTextAreaWrap", {"off", "virtual", "physical"});
+        p.grid->addWidget(label(w, "&Name:", m_name, true), 0, 0);
+        p.grid->addWidget(m_name, 0, 1);
+        p.grid->addWidget(label(w, "&Maxlength:", m_maxLength), 1, 0);
+        p.grid->addWidget(m_maxLength, 1, 1, Qt::AlignLeft);
+        p.grid->addWidget(label(w, "&Rows:", m_rows), 2, 0);
+        p.grid->addWidget(m_rows, 2, 1, Qt::AlignLeft);
+        p.grid->addWidget(label(w, "C&ols:", m_cols), 3, 0);
+        p.grid->addWidget(m_cols, 3, 1, Qt::AlignLeft);
+        p.grid->addWidget(label(w, "&Value:", m_value), 4, 0);
+        p.grid->addWidget(m_value, 4, 1);
+        p.grid->addWidget(label(w, "&Wrap:", m_wrap), 5, 0);
+        p.grid->addWidget(m_wrap, 5, 1, Qt::AlignLeft);
+        addSharedSlot(p);
+        m_host.Hint(m_name, "Name used to identify the textarea in code.");
+        m_host.Hint(m_maxLength, "Maximum length (in characters) of the textarea.");
+        m_host.Hint(m_rows, "Number of rows in the textarea.");
+        m_host.Hint(m_cols, "Number of columns in the textarea.");
+        m_host.Hint(m_value, "Default text for the textarea.");
+        m_host.Hint(m_wrap, "Specifies how word-wrapping is handled.", true, false);
+        return w;
+    }
+    QList<QWidget*> FocusChain() const override {
+        return {m_name, m_maxLength, m_rows, m_cols, m_value, m_wrap};
+    }
+    void Gather(FormElement& e) const override {
+        e.maxLength = m_maxLength->text();
+        e.rows = m_rows->text();
+        e.cols = m_cols->text();
+        e.value = m_value->text();
+        e.wrap = m_wrap->currentText();
+    }
+    bool Reset() override {
+        m_maxLength->clear();
+        m_rows->clear();
+        m_cols->clear();
+        m_value->clear();
+        return true;
+    }
+
+  private:
+    QLineEdit* m_maxLength = nullptr;
+    QLineEdit* m_rows = nullptr;
+    QLineEdit* m_cols = nullptr;
+    QLineEdit* m_value = nullptr;
+    QComboBox* m_wrap = nullptr;
+};
+
+class CheckBoxPage : public FormElementPage {
+  public:
+    CheckBoxPage(FormPageHost& host, QObject* parent)
+        : FormElementPage(FormPage::CheckBoxes, host, parent) {}
+
+    QWidget* Build() override {
+        PageGrid p = newPage();
+        QWidget* w = p.widget;
+        m_name = lineEdit(w, "txtCheckboxName");
+        SetTypingLimit(m_name, 20);
+        m_checked = new QCheckBox("c&hecked", w);
+        m_checked->setObjectName("chkCheckboxChecked");
+        p.grid->addWidget(label(w, "&Name:", m_name, true), 0, 0);
+        p.grid->addWidget(m_name, 0, 1);
+        p.grid->addWidget(m_checked, 1, 1);
+        addSharedSlot(p);
+        m_host.Hint(m_name, "Named used to identify the checkbox in code.");
+        m_host.Hint(m_checked, "Specifies whether the checkbox is checked by default.");
+        return w;
+    }
+    QList<QWidget*> FocusChain() const override { return {m_name, m_checked}; }
+    void Gather(FormElement& e) const override { e.checked = m_checked->isChecked(); }
+    bool Reset() override {
+        m_checked->setChecked(false);
+        return true;
+    }
+
+  private:
+    QCheckBox* m_checked = nullptr;
+};
+
+// The button and hidden field pages: a name and a value, both required. After an Add
+// the focus stays where it was.
+class NameValuePage : public FormElementPage {
+  public:
+    NameValuePage(FormPage page, FormPageHost& host, QObject* parent)
+        : FormElementPage(page, host, parent) {}
+
+    QWidget* Build() override {
+        const bool button = Kind() == FormElementKind::Button;
+        PageGrid p = newPage();
+        QWidget* w = p.widget;
+        m_name = lineEdit(w, button ? "txtButtonName" : "txtHiddenName");
+        m_value = lineEdit(w, button ? "txtButtonValue" : "txtHiddenValue");
+        if (!button) {
+            SetTypingLimit(m_name, 20);
+            SetTypingLimit(m_value, 99);
+        }
+        p.grid->addWidget(label(w, "&Name:", m_name, true), 0, 0);
+        p.grid->addWidget(m_name, 0, 1);
+        p.grid->addWidget(label(w, "&Value:", m_value, true), 1, 0);
+        p.grid->addWidget(m_value, 1, 1);
+        addSharedSlot(p);
+        if (button) {
+            m_host.Hint(m_name, "Name used to identify the button in code.");
+            m_host.Hint(m_value, "Caption of the button.");
+        } else {
+            m_host.Hint(m_name, "Name used to identify the hidden field in code.");
+            m_host.Hint(m_value, "Value of the hidden field.");
+        }
+        return w;
+    }
+    QList<QWidget*> FocusChain() const override { return {m_name, m_value}; }
+    FormElementInput Check() const override {
+        FormElementInput in = FormElementPage::Check();
+        in.value = m_value->text();
+        return in;
+    }
+    void Gather(FormElement& e) const override { e.value = m_value->text(); }
+    bool Reset() override {
+        m_value->clear();
+        return false;
+    }
+    QWidget* MarkedField(FormField field) const override {
+        return field == FormField::Value ? m_value : FormElementPage::MarkedField(field);
+    }
+
+  private:
+    QLineEdit* m_value = nullptr;
+};
+
+class FileUploadPage : public FormElementPage {
+  public:
+    FileUploadPage(FormPageHost& host, QObject* parent)
+        : FormElementPage(FormPage::FileUpload, host, parent) {}
+
+    QWidget* Build() override {
+        PageGrid p = newPage();
+        QWidget* w = p.widget;
+        m_name = lineEdit(w, "txtFileUpName");
+        SetTypingLimit(m_name, 20);
+        m_size = lineEdit(w, "txtFileUpSize");
+        SetTypingLimit(m_size, 3);
+        p.grid->addWidget(label(w, "&Name:", m_name, true), 0, 0);
+        p.grid->addWidget(m_name, 0, 1);
+        p.grid->addWidget(label(w, "&Size:", m_size), 1, 0);
+        p.grid->addWidget(m_size, 1, 1, Qt::AlignLeft);
+        addSharedSlot(p);
+        m_host.Hint(m_name, "Name used to identify the file upload object in code.");
+        m_host.Hint(m_size, "Size (in characters) of the file upload textbox.");
+        return w;
+    }
+    QList<QWidget*> FocusChain() const override { return {m_name, m_size}; }
+    void Gather(FormElement& e) const override { e.size = m_size->text(); }
+    bool Reset() override {
+        m_size->clear();
+        return true;
+    }
+
+  private:
+    QLineEdit* m_size = nullptr;
+};
+
+// The combo box, radio group and list box pages: a list of items with Add and Clear.
+class ItemsPage : public FormElementPage {
+  public:
+    struct Texts {
+        const char* frameTitle;
+        const char* frameName;
+        const char* addName;
+        const char* addTip;
+        const char* clearName;
+        const char* clearTip;
+        const char* prompt; // asking for an item
+        const char* promptTitle;
+        const char* empty;   // Clear on an empty list
+        const char* confirm; // Clear on a full one
+    };
+    ItemsPage(FormPage page, const Texts& texts, FormPageHost& host, QObject* parent)
+        : FormElementPage(page, host, parent), m_texts(texts) {}
+
+    FormElementInput Check() const override {
+        FormElementInput in = FormElementPage::Check();
+        in.itemCount = itemCount();
+        return in;
+    }
+    QWidget* MarkedField(FormField field) const override {
+        return field == FormField::Contents ? m_frame : FormElementPage::MarkedField(field);
+    }
+    QWidget* FocusedField(FormField field) const override {
+        return field == FormField::Contents ? m_add : FormElementPage::FocusedField(field);
+    }
+
+  protected:
+    virtual int itemCount() const = 0;
+    virtual void addToList(const QString& item) = 0;
+    virtual void clearList() = 0;
+    virtual QStringList items() const = 0;
+
+    // The frame with the item list and its Add and Clear buttons.
+    QGroupBox* makeFrame(QWidget* page, QWidget* list) {
+        m_frame = new QGroupBox(m_texts.frameTitle, page);
+        m_frame->setObjectName(m_texts.frameName);
+        list->setParent(m_frame);
+        m_add = new QPushButton("Add", m_frame);
+        m_add->setObjectName(m_texts.addName);
+        m_add->setToolTip(m_texts.addTip);
+        m_add->setAutoDefault(false);
+        m_clear = new QPushButton("Clear", m_frame);
+        m_clear->setObjectName(m_texts.clearName);
+        m_clear->setToolTip(m_texts.clearTip);
+        m_clear->setAutoDefault(false);
+        auto* l = new QHBoxLayout(m_frame);
+        l->addWidget(list, 1);
+        FocusGroupOnAccessKey(m_frame, {list, m_add, m_clear});
+        auto* b = new QVBoxLayout;
+        b->addWidget(m_add);
+        b->addWidget(m_clear);
+        b->addStretch(1);
+        l->addLayout(b);
+        connect(m_add, &QPushButton::clicked, this, [this] { addItem(); });
+        connect(m_clear, &QPushButton::clicked, this, [this] { clearItems(); });
+        return m_frame;
+    }
+
+    QGroupBox* m_frame = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_clear = nullptr;
+
+  private:
+    void addItem() {
+        m_host.ClearMark(m_frame);
+        const QString item = InputBox(m_texts.prompt, m_texts.promptTitle).trimmed();
+        if (!item.isEmpty()) addToList(item);
+    }
+    void clearItems() {
+        m_host.ClearMark(m_frame);
+        if (itemCount() == 0) {
+            MsgBox(m_texts.empty, Msg::OKOnly | Msg::Information, "Note");
+        } else if (MsgBox(m_texts.confirm, Msg::YesNo | Msg::Question | Msg::DefaultButton2,
+                          "Confirm") == Msg::Yes) {
+            clearList();
+        }
+        m_add->setFocus(Qt::OtherFocusReason);
+    }
+
+    Texts m_texts;
+};
+
+class ComboBoxPage : public ItemsPage {
+  public:
+    ComboBoxPage(FormPageHost& host, QObject* parent)
+        : ItemsPage(FormPage::ComboBoxes,
+                    {"Com&bobox contents", "fraComboContents", "btnAddToCombo",
+                     "add item to combobox", "btnClearCombo", "clear contents of combobox",
+                     "Enter the text for the combobox item you want to add.",
+                     "Add item to combobox",
+                     "The combobox is already empty.  Click Add to add an item to the combobox.",
+                     "Remove all combobox items?"},
+                    host, parent) {}
+
+    QWidget* Build() override {
+        PageGrid p = newPage();
+        QWidget* w = p.widget;
+        m_name = lineEdit(w, "txtComboName");
+        SetTypingLimit(m_name, 20);
+        m_list = new QComboBox;
+        m_list->setObjectName("cboActualCombo");
+        m_list->installEventFilter(this);
+        makeFrame(w, m_list);
+        m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        p.grid->addWidget(label(w, "&Name:", m_name, true), 0, 0);
+        p.grid->addWidget(m_name, 0, 1);
+        p.grid->addWidget(m_frame, 1, 0, 1, 2);
+        addSharedSlot(p);
+        m_host.Hint(m_name, "Name used to identify the combobox in code.");
+        return w;
+    }
+    QList<QWidget*> FocusChain() const override { return {m_name, m_list, m_add, m_clear}; }
+    void Gather(FormElement& e) const override { e.items = items(); }
+    bool Reset() override {
+        m_list->clear();
+        return true;
+    }
+
+  protected:
+    int itemCount() const override { return m_list->count(); }
+    void addToList(const QString& item) override {
+        m_list->addItem(item);
+        m_list->setCurrentIndex(0);
+    }
+    void clearList() override { m_list->clear(); }
+    QStringList items() const override {
+        QStringList l;
+        for (int i = 0; i < m_list->count(); ++i)
+            l << m_list->itemText(i);
+        return l;
+    }
+    // Visiting the list takes back the frame's red mark.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_list && e->type() == QEvent::FocusIn) m_host.ClearMark(m_frame);
+        return false;
+    }
+
+  private:
+    QComboBox* m_list = nullptr;
+};
+
+// The radio group and list box pages keep their items in a list widget.
+class ListItemsPage : public ItemsPage {
+  public:
+    using ItemsPage::ItemsPage;
+
+  protected:
+    int itemCount() const override { return m_list->count(); }
+    void addToList(const QString& item) override { m_list->addItem(item); }
+    void clearList() override { m_list->clear(); }
+    QStringList items() const override {
+        QStringList l;
+        for (int i = 0; i < m_list->count(); ++i)
+            l << m_list->item(i)->text();
+        return l;
+    }
+    QListWidget* makeList(const char* name) {
+        m_list = new QListWidget;
+        m_list->setObjectName(name);
+        return m_list;
+    }
+
+    QListWidget* m_list = nullptr;
+};
+
+class RadioGroupPage : public ListItemsPage {
+  public:
+    RadioGroupPage(FormPageHost& host, QObject* parent)
+        : ListItemsPage(FormPage::RadioButtons,
+                        {"&Radio group contents", "fraRadioContents", "btnAddToRadio",
+                         "add item to listbox", "btnClearRadio", "clear contents of listbox",
+                         "Enter the text for the radio button you wish to add to the group.",
+                         "Add item to radio button group", "You must first add a radio button.",
+                         "Remove all radio buttons in current group?"},
+                        host, parent) {}
+
+    QWidget* Build() override {
+        PageGrid p = newPage();
+        QWidget* w = p.widget;
+        m_name = lineEdit(w, "txtRadioName");
+        makeFrame(w, makeList("lstRadio"));
+        p.grid->addWidget(label(w, "&Name:", m_name, true), 0, 0);
+        p.grid->addWidget(m_name, 0, 1);
+        p.grid->addWidget(m_frame, 1, 0, 1, 2);
+        addSharedSlot(p);
+        m_host.Hint(m_name, "Name used to identify the selected radio button in code.");
+        return w;
+    }
+    QList<QWidget*> FocusChain() const override { return {m_name, m_list, m_add, m_clear}; }
+    void Gather(FormElement& e) const override { e.items = items(); }
+    bool Reset() override {
+        m_list->clear();
+        return true;
+    }
+};
+
+class ListBoxPage : public ListItemsPage {
+  public:
+    ListBoxPage(FormPageHost& host, QObject* parent)
+        : ListItemsPage(FormPage::ListBoxes,
+                        {"&Listbox contents", "fraListContents", "btnAddListItem",
+                         "add item to listbox", "btnClearList", "clear contents of listbox",
+                         "Enter the text for the listbox item you want to add.",
+                         "Add item to listbox",
+                         "The listbox is already empty.  Click Add to add an item to the listbox.",
+                         "Remove all listbox items?"},
+                        host, parent) {}
+
+    QWidget* Build() override {
+        PageGrid p = newPage();
+        QWidget* w = p.widget;
+        m_name = lineEdit(w, "txtListboxName");
+        SetTypingLimit(m_name, 20);
+        m_size = lineEdit(w, "txtListboxSize");
+        limitDigits(m_size, 2);
+        m_size->setText("3");
+        makeFrame(w, makeList("lstActualList"));
+        m_multiple = new QCheckBox("allow multiple selections", w);
+        m_multiple->setObjectName("chkAllowMultiple");
+        p.grid->addWidget(label(w, "&Name:", m_name, true), 0, 0);
+        p.grid->addWidget(m_name, 0, 1);
+        p.grid->addWidget(label(w, "&Size:", m_size, true), 1, 0);
+        p.grid->addWidget(m_size, 1, 1, Qt::AlignLeft);
+        p.grid->addWidget(m_frame, 2, 0, 1, 2);
+        p.grid->addWidget(m_multiple, 3, 1);
+        addSharedSlot(p);
+        m_size->installEventFilter(this);
+        m_host.Hint(m_name, "Name used to identify the listbox in code.");
+        m_host.Hint(m_size, "Number of visible list items.");
+        m_host.Hint(m_multiple, "Allows multiple items to be selected from the listbox.");
+        return w;
+    }
+    QList<QWidget*> FocusChain() const override {
+        return {m_multiple, m_name, m_size, m_list, m_add, m_clear};
+    }
+    FormElementInput Check() const override {
+        FormElementInput in = ListItemsPage::Check();
+        in.size = m_size->text();
+        return in;
+    }
+    void Gather(FormElement& e) const override {
+        e.size = m_size->text();
+        e.multiple = m_multiple->isChecked();
+        e.items = items();
+    }
+    bool Reset() override {
+        m_list->clear();
+        m_size->setText("3");
+        return true;
+    }
+    QWidget* MarkedField(FormField field) const override {
+        return field == FormField::Size ? m_size : ListItemsPage::MarkedField(field);
+    }
+
+  protected:
+    // Visiting the size selects it for typing over.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_size && e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, m_size, &QLineEdit::selectAll);
+        return false;
+    }
+
+  private:
+    QLineEdit* m_size = nullptr;
+    QCheckBox* m_multiple = nullptr;
+};
 
 } // namespace
 
-QWidget* frmForm::buildComboPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtComboName = lineEdit(w, "txtComboName");
-    SetTypingLimit(txtComboName, 20);
-    cboActualCombo = new QComboBox;
-    cboActualCombo->setObjectName("cboActualCombo");
-    cboActualCombo->installEventFilter(this);
-    fraComboContents = contents(w, "Com&bobox contents", "fraComboContents", cboActualCombo,
-                                &btnAddToCombo, "btnAddToCombo", "add item to combobox",
-                                &btnClearCombo, "btnClearCombo", "clear contents of combobox");
-    cboActualCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    p.grid->addWidget(label(w, "&Name:", txtComboName, true), 0, 0);
-    p.grid->addWidget(txtComboName, 0, 1);
-    p.grid->addWidget(fraComboContents, 1, 0, 1, 2);
-    addSharedSlot(p);
-    hint(txtComboName, "Name used to identify the combobox in code.");
-    connect(btnAddToCombo, &QPushButton::clicked, this,
-            [this] { addItem(FormElementKind::ComboBox); });
-    connect(btnClearCombo, &QPushButton::clicked, this,
-            [this] { clearItems(FormElementKind::ComboBox); });
-    return w;
-}
-
-QWidget* frmForm::buildFileUploadPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtFileUpName = lineEdit(w, "txtFileUpName");
-    SetTypingLimit(txtFileUpName, 20);
-    txtFileUpSize = lineEdit(w, "txtFileUpSize");
-    SetTypingLimit(txtFileUpSize, 3);
-    p.grid->addWidget(label(w, "&Name:", txtFileUpName, true), 0, 0);
-    p.grid->addWidget(txtFileUpName, 0, 1);
-    p.grid->addWidget(label(w, "&Size:", txtFileUpSize), 1, 0);
-    p.grid->addWidget(txtFileUpSize, 1, 1, Qt::AlignLeft);
-    addSharedSlot(p);
-    hint(txtFileUpName, "Name used to identify the file upload object in code.");
-    hint(txtFileUpSize, "Size (in characters) of the file upload textbox.");
-    return w;
-}
-
-QWidget* frmForm::buildRadioPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtRadioName = lineEdit(w, "txtRadioName");
-    lstRadio = new QListWidget;
-    lstRadio->setObjectName("lstRadio");
-    fraRadioContents = contents(w, "&Radio group contents", "fraRadioContents", lstRadio,
-                                &btnAddToRadio, "btnAddToRadio", "add item to listbox",
-                                &btnClearRadio, "btnClearRadio", "clear contents of listbox");
-    p.grid->addWidget(label(w, "&Name:", txtRadioName, true), 0, 0);
-    p.grid->addWidget(txtRadioName, 0, 1);
-    p.grid->addWidget(fraRadioContents, 1, 0, 1, 2);
-    addSharedSlot(p);
-    hint(txtRadioName, "Name used to identify the selected radio button in code.");
-    connect(btnAddToRadio, &QPushButton::clicked, this,
-            [this] { addItem(FormElementKind::RadioGroup); });
-    connect(btnClearRadio, &QPushButton::clicked, this,
-            [this] { clearItems(FormElementKind::RadioGroup); });
-    return w;
-}
-
-QWidget* frmForm::buildListBoxPage() {
-    Page p = newPage();
-    QWidget* w = p.widget;
-    txtListboxName = lineEdit(w, "txtListboxName");
-    SetTypingLimit(txtListboxName, 20);
-    txtListboxSize = lineEdit(w, "txtListboxSize");
-    limitDigits(txtListboxSize, 2);
-    txtListboxSize->setText("3");
-    lstActualList = new QListWidget;
-    lstActualList->setObjectName("lstActualList");
-    fraListContents = contents(w, "&Listbox contents", "fraListContents", lstActualList,
-                               &btnAddListItem, "btnAddListItem", "add item to listbox",
-                               &btnClearList, "btnClearList", "clear contents of listbox");
-    chkAllowMultiple = new QCheckBox("allow multiple selections", w);
-    chkAllowMultiple->setObjectName("chkAllowMultiple");
-    p.grid->addWidget(label(w, "&Name:", txtListboxName, true), 0, 0);
-    p.grid->addWidget(txtListboxName, 0, 1);
-    p.grid->addWidget(label(w, "&Size:", txtListboxSize, true), 1, 0);
-    p.grid->addWidget(txtListboxSize, 1, 1, Qt::AlignLeft);
-    p.grid->addWidget(fraListContents, 2, 0, 1, 2);
-    p.grid->addWidget(chkAllowMultiple, 3, 1);
-    addSharedSlot(p);
-    hint(txtListboxName, "Name used to identify the listbox in code.");
-    hint(txtListboxSize, "Number of visible list items.");
-    hint(chkAllowMultiple, "Allows multiple items to be selected from the listbox.");
-    connect(btnAddListItem, &QPushButton::clicked, this,
-            [this] { addItem(FormElementKind::ListBox); });
-    connect(btnClearList, &QPushButton::clicked, this,
-            [this] { clearItems(FormElementKind::ListBox); });
-    return w;
-}
-
-// --- Focus order ----------------------------------------------------------------
-
-void frmForm::setFocusOrder(FormPage page) {
-    QList<QWidget*> chain{SSTabForm->tabBar()};
-    switch (page) {
-    case FormPage::FormProperties:
-        chain << optFormUrlAction << optFormEmailAction << txtFormName << cboFormMethod
-              << txtFormEnctype << txtFormAction << chkFormSubmitBtn << chkFormResetBtn;
-        break;
-    case FormPage::TextBoxes:
-        chain << txtTextName << txtTextSize << txtTextValue << txtTextMaxLen << chkTextPass;
-        break;
-    case FormPage::TextAreas:
-        chain << txtTextAreaName << txtTextAreaMaxLen << txtTextAreaRows << txtTextAreaCols
-              << txtTextAreaValue << cboTextAreaWrap;
-        break;
-    case FormPage::CheckBoxes:
-        chain << txtCheckboxName << chkCheckboxChecked;
-        break;
-    case FormPage::Buttons:
-        chain << txtButtonName << txtButtonValue;
-        break;
-    case FormPage::HiddenFields:
-        chain << txtHiddenName << txtHiddenValue;
-        break;
-    case FormPage::ComboBoxes:
-        chain << txtComboName << cboActualCombo << btnAddToCombo << btnClearCombo;
-        break;
-    case FormPage::TableProperties:
-        chain << cboAlign << txtBackground << btnBrowseBackground << cboBgColor << txtBorder
-              << txtCellPadding << txtCellSpacing << cboVAlign << txtWidth << chkWidthPercent;
-        break;
-    case FormPage::FileUpload:
-        chain << txtFileUpName << txtFileUpSize;
-        break;
-    case FormPage::RadioButtons:
-        chain << txtRadioName << lstRadio << btnAddToRadio << btnClearRadio;
-        break;
-    case FormPage::ListBoxes:
-        chain << chkAllowMultiple << txtListboxName << txtListboxSize << lstActualList
-              << btnAddListItem << btnClearList;
-        break;
-    case FormPage::Preview:
-    case FormPage::None:
-        break;
-    }
-    const FormPageLayout l = FormPageLayoutOf(page);
-    if (l.descFrame) chain << txtDescText << optLeftAlign << optTopAlign;
-    if (l.addFrame) chain << cboColSpan << btnAdd << btnAddNext;
-    chain << btnOkay << btnCancel << btnHelp << chkAutoPreview;
-    for (int i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-// --- Add and Add Next ------------------------------------------------------------
-
-QLineEdit* frmForm::nameBox(FormElementKind kind) const {
-    switch (kind) {
-    case FormElementKind::TextBox:
-        return txtTextName;
-    case FormElementKind::TextArea:
-        return txtTextAreaName;
-    case FormElementKind::CheckBox:
-        return txtCheckboxName;
-    case FormElementKind::Button:
-        return txtButtonName;
-    case FormElementKind::HiddenField:
-        return txtHiddenName;
-    case FormElementKind::ComboBox:
-        return txtComboName;
-    case FormElementKind::FileUpload:
-        return txtFileUpName;
-    case FormElementKind::RadioGroup:
-        return txtRadioName;
-    case FormElementKind::ListBox:
-        return txtListboxName;
-    }
-    return nullptr;
-}
-
-QGroupBox* frmForm::contentsFrame(FormElementKind kind) const {
-    switch (kind) {
-    case FormElementKind::ComboBox:
-        return fraComboContents;
-    case FormElementKind::RadioGroup:
-        return fraRadioContents;
-    case FormElementKind::ListBox:
-        return fraListContents;
-    default:
-        return nullptr;
-    }
-}
-
-QWidget* frmForm::contentsAddButton(FormElementKind kind) const {
-    switch (kind) {
-    case FormElementKind::ComboBox:
-        return btnAddToCombo;
-    case FormElementKind::RadioGroup:
-        return btnAddToRadio;
-    case FormElementKind::ListBox:
-        return btnAddListItem;
-    default:
-        return nullptr;
-    }
-}
-
-namespace {
-
-QStringList itemsOf(const QComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
-QStringList itemsOf(const QListWidget* w) {
-    QStringList l;
-    for (int i = 0; i < w->count(); ++i)
-        l << w->item(i)->text();
-    return l;
-}
-
-} // namespace
-
-FormElementInput frmForm::checkInput(FormElementKind kind) const {
-    FormElementInput in;
-    in.kind = kind;
-    in.name = nameBox(kind)->text();
-    switch (kind) {
-    case FormElementKind::Button:
-        in.value = txtButtonValue->text();
-        break;
-    case FormElementKind::HiddenField:
-        in.value = txtHiddenValue->text();
-        break;
-    case FormElementKind::ComboBox:
-        in.itemCount = cboActualCombo->count();
-        break;
-    case FormElementKind::RadioGroup:
-        in.itemCount = lstRadio->count();
-        break;
-    case FormElementKind::ListBox:
-        in.itemCount = lstActualList->count();
-        in.size = txtListboxSize->text();
-        break;
-    default:
-        break;
-    }
-    return in;
-}
-
-FormElement frmForm::gatherElement(FormElementKind kind) const {
-    FormElement e;
-    e.kind = kind;
-    e.name = nameBox(kind)->text();
-    e.description = txtDescText->text().trimmed();
-    e.align = optLeftAlign->isChecked() ? FormDescAlign::Left : FormDescAlign::Top;
-    e.colSpan = cboColSpan->currentIndex() >= 0 ? cboColSpan->currentText().toInt() : 0;
-    switch (kind) {
-    case FormElementKind::TextBox:
-        e.size = txtTextSize->text();
-        e.value = txtTextValue->text();
-        e.maxLength = txtTextMaxLen->text();
-        e.password = chkTextPass->isChecked();
-        break;
-    case FormElementKind::TextArea:
-        e.maxLength = txtTextAreaMaxLen->text();
-        e.rows = txtTextAreaRows->text();
-        e.cols = txtTextAreaCols->text();
-        e.value = txtTextAreaValue->text();
-        e.wrap = cboTextAreaWrap->currentText();
-        break;
-    case FormElementKind::CheckBox:
-        e.checked = chkCheckboxChecked->isChecked();
-        break;
-    case FormElementKind::Button:
-        e.value = txtButtonValue->text();
-        break;
-    case FormElementKind::HiddenField:
-        e.value = txtHiddenValue->text();
-        break;
-    case FormElementKind::ComboBox:
-        e.items = itemsOf(cboActualCombo);
-        break;
-    case FormElementKind::FileUpload:
-        e.size = txtFileUpSize->text();
-        break;
-    case FormElementKind::RadioGroup:
-        e.items = itemsOf(lstRadio);
-        break;
-    case FormElementKind::ListBox:
-        e.size = txtListboxSize->text();
-        e.multiple = chkAllowMultiple->isChecked();
-        e.items = itemsOf(lstActualList);
-        break;
-    }
-    return e;
-}
-
-void frmForm::AddElement(bool addNext) {
-    FormElementKind kind;
-    if (!FormPageElement(CurrentPage(), &kind)) return;
-    if (addNext && kind == FormElementKind::HiddenField) return; // a hidden field joins the row
-    const FormCheck check = CheckFormElement(checkInput(kind), addNext);
-    if (!check.passed) {
-        mark(check);
-        return;
-    }
-    if (addNext) txtAccumulate += BuildFormRowBreak(RefreshTagsUpperCase(), m_tags);
-    if (kind == FormElementKind::FileUpload) {
-        // A file upload needs this enclosure type; the box stays locked from now on.
-        txtFormEnctype->setText("multipart/form-data");
-        txtFormEnctype->setReadOnly(true);
-        m_enctypeLocked = true;
-    }
-    const FormElement element = gatherElement(kind);
-    txtAccumulate += BuildFormCell(element, RefreshTagsUpperCase(), m_tags);
-    resetPage(kind);
-    if (chkAutoPreview->isChecked() && kind != FormElementKind::HiddenField)
-        ChoosePage(FormPage::Preview);
-}
-
-void frmForm::resetPage(FormElementKind kind) {
-    if (kind != FormElementKind::RadioGroup) cboColSpan->setCurrentIndex(-1);
-    nameBox(kind)->clear();
-    bool focusName = true;
-    switch (kind) {
-    case FormElementKind::TextBox:
-        txtTextSize->clear();
-        txtTextValue->clear();
-        txtTextMaxLen->clear();
-        break;
-    case FormElementKind::TextArea:
-        txtTextAreaMaxLen->clear();
-        txtTextAreaRows->clear();
-        txtTextAreaCols->clear();
-        txtTextAreaValue->clear();
-        break;
-    case FormElementKind::CheckBox:
-        chkCheckboxChecked->setChecked(false);
-        break;
-    case FormElementKind::Button:
-        txtButtonValue->clear();
-        focusName = false;
-        break;
-    case FormElementKind::HiddenField:
-        txtHiddenValue->clear();
-        focusName = false;
-        break;
-    case FormElementKind::ComboBox:
-        cboActualCombo->clear();
-        break;
-    case FormElementKind::FileUpload:
-        txtFileUpSize->clear();
-        break;
-    case FormElementKind::RadioGroup:
-        lstRadio->clear();
-        break;
-    case FormElementKind::ListBox:
-        lstActualList->clear();
-        txtListboxSize->setText("3");
-        break;
-    }
-    if (FormPageLayoutOf(CurrentPage()).descFrame) txtDescText->clear();
-    if (focusName) nameBox(kind)->setFocus(Qt::OtherFocusReason);
-}
-
-// --- Descriptive text ------------------------------------------------------------
-
-void frmForm::nameLeft(FormElementKind kind) {
-    switch (kind) {
-    case FormElementKind::TextBox:
-    case FormElementKind::TextArea:
-    case FormElementKind::CheckBox:
-    case FormElementKind::ComboBox:
-    case FormElementKind::FileUpload:
-    case FormElementKind::ListBox:
-        m_suggestion = FormDescSuggestion(nameBox(kind)->text(), kind);
-        break;
-    default:
-        break;
-    }
-}
-
-void frmForm::descFocused() {
-    // The suggestion is offered once: coming back to the box keeps what was typed.
-    if (m_suggestion.isEmpty()) return;
-    txtDescText->setText(m_suggestion);
-    m_suggestion.clear();
-    QTimer::singleShot(0, txtDescText, &QLineEdit::selectAll);
-}
-
-// --- Item lists ------------------------------------------------------------------
-
-void frmForm::addItem(FormElementKind kind) {
-    clearMark(contentsFrame(kind));
-    QString prompt, title;
-    switch (kind) {
-    case FormElementKind::ComboBox:
-        prompt = "Enter the text for the combobox item you want to add.";
-        title = "Add item to combobox";
-        break;
-    case FormElementKind::RadioGroup:
-        prompt = "Enter the text for the radio button you wish to add to the group.";
-        title = "Add item to radio button group";
-        break;
-    default:
-        prompt = "Enter the text for the listbox item you want to add.";
-        title = "Add item to listbox";
-        break;
-    }
-    const QString item = InputBox(prompt, title).trimmed();
-    if (item.isEmpty()) return;
-    if (kind == FormElementKind::ComboBox) {
-        cboActualCombo->addItem(item);
-        cboActualCombo->setCurrentIndex(0);
-    } else if (kind == FormElementKind::RadioGroup) {
-        lstRadio->addItem(item);
-    } else {
-        lstActualList->addItem(item);
-    }
-}
-
-void frmForm::clearItems(FormElementKind kind) {
-    clearMark(contentsFrame(kind));
-    int count = 0;
-    QString empty, confirm;
-    switch (kind) {
-    case FormElementKind::ComboBox:
-        count = cboActualCombo->count();
-        empty = "The combobox is already empty.  Click Add to add an item to the combobox.";
-        confirm = "Remove all combobox items?";
-        break;
-    case FormElementKind::RadioGroup:
-        count = lstRadio->count();
-        empty = "You must first add a radio button.";
-        confirm = "Remove all radio buttons in current group?";
-        break;
-    default:
-        count = lstActualList->count();
-        empty = "The listbox is already empty.  Click Add to add an item to the listbox.";
-        confirm = "Remove all listbox items?";
-        break;
-    }
-    if (count == 0) {
-        MsgBox(empty, Msg::OKOnly | Msg::Information, "Note");
-    } else if (MsgBox(confirm, Msg::YesNo | Msg::Question | Msg::DefaultButton2, "Confirm") ==
-               Msg::Yes) {
-        if (kind == FormElementKind::ComboBox)
-            cboActualCombo->clear();
-        else if (kind == FormElementKind::RadioGroup)
-            lstRadio->clear();
-        else
-            lstActualList->clear();
-    }
-    contentsAddButton(kind)->setFocus(Qt::OtherFocusReason);
+QList<FormToolPage*> MakeFormPages(FormPageHost& host, QObject* parent) {
+    return {
+        new FormPropertiesPage(host, parent),
+        new TextBoxPage(host, parent),
+        new TextAreaPage(host, parent),
+        new CheckBoxPage(host, parent),
+        new NameValuePage(FormPage::Buttons, host, parent),
+        new NameValuePage(FormPage::HiddenFields, host, parent),
+        new ComboBoxPage(host, parent),
+        new FormTablePage(host, parent),
+        new FileUploadPage(host, parent),
+        new RadioGroupPage(host, parent),
+        new ListBoxPage(host, parent),
+        new FormPreviewPage(host, parent),
+    };
 }
 
 } // namespace tf

@@ -1,20 +1,21 @@
 #include "tools/frmfont.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
+#include "core/digitbox.h"
 #include "core/engine/helptopics.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
-#include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/tooldialog.h"
 #include "editor/documents.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "tools/digitbox.h"
 #include "tools/engine/fontbuilder.h"
 #include "tools/namebox.h"
-#include "tools/tooldialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,7 +55,7 @@ QComboBox* editableList(const char* name, const QStringList& items, QWidget* par
 
 } // namespace
 
-frmFont::frmFont(QWidget* parent) : QDialog(parent) {
+frmFont::frmFont(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmFont");
     setWindowTitle("Font Tool");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -79,14 +80,8 @@ frmFont::frmFont(QWidget* parent) : QDialog(parent) {
     lblFontColor->setBuddy(cboFontColor);
     lblFontSize->setBuddy(txtFontSize);
 
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
+    QBoxLayout* buttons = MakeButtonRow(ContentsTopic);
     btnOkay->setToolTip("Insert font code");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-    btnHelp = MakeHelpButton(this, ContentsTopic);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblFonts[0], 0, 0);
@@ -100,11 +95,6 @@ frmFont::frmFont(QWidget* parent) : QDialog(parent) {
     grid->addWidget(chkPlus, 3, 2);
     grid->addWidget(chkMinus, 3, 3);
     grid->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOkay);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addStretch(1);
@@ -157,7 +147,6 @@ frmFont::frmFont(QWidget* parent) : QDialog(parent) {
     connect(chkPlus, &QCheckBox::clicked, this, [this] { relative_Click(chkPlus); });
     connect(chkMinus, &QCheckBox::clicked, this, [this] { relative_Click(chkMinus); });
     connect(btnOkay, &QPushButton::clicked, this, [this] { btnOkay_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, &frmFont::reject);
 }
 
 frmFont* frmFont::Instance() {
@@ -286,17 +275,11 @@ void frmFont::btnOkay_Click() {
     accept();
 }
 
-void frmFont::reject() {
-    hide();
-    FocusActiveEditor();
-    QDialog::reject();
+void RegisterFontToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFontItem, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor); // the showing restores it
+        frmFont::Run();
+    });
 }
-
-namespace {
-CommandRegistrar regFont(cmd::mnuFontItem, [] {
-    QApplication::setOverrideCursor(Qt::WaitCursor); // the showing restores it
-    frmFont::Run();
-});
-} // namespace
 
 } // namespace tf

@@ -3,19 +3,17 @@
 // starting from empty controls.
 #pragma once
 
-#include <QDialog>
+#include "core/tooldialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
-class QToolButton;
 
 namespace tf {
 
 class DigitBox;
 
-class frmFont : public QDialog {
+class frmFont : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmFont(QWidget* parent = nullptr);
@@ -33,12 +31,6 @@ class frmFont : public QDialog {
     QLabel* lblFontSize;
     QCheckBox* chkPlus;
     QCheckBox* chkMinus;
-    QPushButton* btnOkay;
-    QPushButton* btnCancel;
-    QToolButton* btnHelp;
-
-  public Q_SLOTS:
-    void reject() override;
 
   protected:
     void showEvent(QShowEvent* e) override;

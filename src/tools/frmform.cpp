@@ -1,20 +1,23 @@
 #include "tools/frmform.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
+#include "core/digitbox.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/programfiles.h"
 #include "core/engine/registry.h"
 #include "core/fileerror.h"
 #include "core/frame.h"
-#include "core/helptopic.h"
 #include "core/msgbox.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
+#include "core/waitcursor.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "preview/webview.h"
-#include "tools/digitbox.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,12 +25,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -43,14 +46,6 @@
 
 namespace tf {
 namespace {
-
-// Hourglass for the life of an operation.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 const QColor MissingColor(192, 0, 0);
 
@@ -78,26 +73,9 @@ class SideTabStyle : public QProxyStyle {
     }
 };
 
-// The picture of the Help button: a question mark in a blue circle.
-QIcon helpIcon() {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 90, 200), 1.3));
-    p.setBrush(QColor(220, 235, 255));
-    p.drawEllipse(QPointF(12, 12), 10, 10);
-    QFont f = p.font();
-    f.setPixelSize(16);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, "?");
-    return QIcon(pm);
-}
-
 } // namespace
 
-frmForm::frmForm(QWidget* parent) : QDialog(parent) {
+frmForm::frmForm(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmForm");
     setWindowTitle("Form Tool");
     setModal(false);
@@ -113,78 +91,49 @@ frmForm::frmForm(QWidget* parent) : QDialog(parent) {
     SSTabForm->tabBar()->setStyle(tabStyle);
     SSTabForm->tabBar()->setMouseTracking(true);
     SSTabForm->tabBar()->installEventFilter(this);
-    struct PageBuilder {
-        FormPage page;
-        QWidget* (frmForm::*build)();
-    };
-    const PageBuilder builders[] = {
-        {FormPage::FormProperties, &frmForm::buildFormPage},
-        {FormPage::TextBoxes, &frmForm::buildTextBoxPage},
-        {FormPage::TextAreas, &frmForm::buildTextAreaPage},
-        {FormPage::CheckBoxes, &frmForm::buildCheckBoxPage},
-        {FormPage::Buttons, &frmForm::buildButtonPage},
-        {FormPage::HiddenFields, &frmForm::buildHiddenPage},
-        {FormPage::ComboBoxes, &frmForm::buildComboPage},
-        {FormPage::TableProperties, &frmForm::buildTablePage},
-        {FormPage::FileUpload, &frmForm::buildFileUploadPage},
-        {FormPage::RadioButtons, &frmForm::buildRadioPage},
-        {FormPage::ListBoxes, &frmForm::buildListBoxPage},
-        {FormPage::Preview, &frmForm::buildPreviewPage},
-    };
     buildSharedFrames();
-    for (const PageBuilder& b : builders) {
-        QWidget* page = (this->*b.build)();
+    m_pages = MakeFormPages(*this, this);
+    for (FormToolPage* p : m_pages) {
+        QWidget* page = p->Build();
         page->setMouseTracking(true);
         page->installEventFilter(this);
-        m_pages.insert(page, b.page);
-        SSTabForm->addTab(page, FormPageCaption(b.page));
+        m_pageOf.insert(page, p->Page());
+        SSTabForm->addTab(page, FormPageCaption(p->Page()));
     }
+    m_formPage = static_cast<FormPropertiesPage*>(page(FormPage::FormProperties));
+    m_tablePage = static_cast<FormTablePage*>(page(FormPage::TableProperties));
+    m_previewPage = static_cast<FormPreviewPage*>(page(FormPage::Preview));
 
     chkAutoPreview = new QCheckBox("Auto preview", this);
     chkAutoPreview->setObjectName("chkAutoPreview");
     chkAutoPreview->setChecked(true);
-    hint(chkAutoPreview, "Preview the form each time it is modified.");
+    Hint(chkAutoPreview, "Preview the form each time it is modified.", true, true);
 
-    btnOkay = new QPushButton("O&kay", this);
-    btnOkay->setObjectName("btnOkay");
+    ButtonRow look;
+    look.okay = "O&kay";
+    QBoxLayout* bottom = MakeButtonRow([this] { return page(CurrentPage())->HelpTopic(); }, look);
     btnOkay->setToolTip("insert form code");
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QToolButton(this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setIcon(helpIcon());
     btnHelp->setIconSize(QSize(24, 24));
-    btnHelp->setToolTip("Help");
-    btnHelp->setAutoRaise(false);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
-    btnOkay->setDefault(true);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(chkAutoPreview);
-    bottom->addStretch(1);
-    bottom->addWidget(btnOkay);
-    bottom->addWidget(btnCancel);
-    bottom->addWidget(btnHelp);
+    bottom->insertWidget(0, chkAutoPreview);
     auto* main = new QVBoxLayout(this);
     main->addWidget(SSTabForm, 1);
     main->addLayout(bottom);
 
     connect(btnOkay, &QPushButton::clicked, this, &frmForm::Okay);
-    connect(btnCancel, &QPushButton::clicked, this, &frmForm::Cancel);
-    BindHelp(this, btnHelp, [this] { return FormPageHelpTopic(CurrentPage()); });
     connect(btnAdd, &QPushButton::clicked, this, [this] { AddElement(false); });
     connect(btnAddNext, &QPushButton::clicked, this, [this] { AddElement(true); });
     connect(SSTabForm, &QTabWidget::currentChanged, this, &frmForm::pageChanged);
     // A field marked as missing returns to the window colour as soon as it is edited.
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        connect(e, &QLineEdit::textEdited, this, [this, e] { clearMark(e); });
+        connect(e, &QLineEdit::textEdited, this, [this, e] { ClearMark(e); });
 
     // Opening: page 1 with its focus order, both shared frames hidden, the action
     // address from the default e-mail setting, the tag texts in lower case.
     SSTabForm->setCurrentIndex(0);
     pageChanged(0);
-    txtFormAction->setText("mailto:" + DefaultEmailAddrValue());
+    m_formPage->txtFormAction->setText("mailto:" + DefaultEmailAddrValue());
     m_tags = FormTagTexts();
     resize(sizeHint().expandedTo(QSize(560, 420)));
 }
@@ -214,9 +163,81 @@ void frmForm::ChoosePage(FormPage page) {
     }
 }
 
+FormToolPage* frmForm::page(FormPage which) const {
+    for (FormToolPage* p : m_pages)
+        if (p->Page() == which) return p;
+    return nullptr;
+}
+
+FormElementPage* frmForm::elementPage(FormPage which) const {
+    FormElementKind kind;
+    if (!FormPageElement(which, &kind)) return nullptr;
+    return static_cast<FormElementPage*>(page(which));
+}
+
+bool frmForm::EnctypeLocked() const {
+    return m_formPage->EnctypeLocked();
+}
+
+// --- The shared frames ----------------------------------------------------------
+
+void frmForm::buildSharedFrames() {
+    fraDescText = new QGroupBox("&Descriptive text", this);
+    fraDescText->setObjectName("fraDescText");
+    txtDescText = new QLineEdit(fraDescText);
+    txtDescText->setObjectName("txtDescText");
+    SetTypingLimit(txtDescText, 30);
+    optLeftAlign = new QRadioButton("left", fraDescText);
+    optLeftAlign->setObjectName("optLeftAlign");
+    optTopAlign = new QRadioButton("top", fraDescText);
+    optTopAlign->setObjectName("optTopAlign");
+    optTopAlign->setChecked(true);
+    auto* lblText = new QLabel("Text:", fraDescText);
+    lblText->setBuddy(txtDescText);
+    auto* lblAlign = new QLabel("Ali&gnment:", fraDescText);
+    lblAlign->setBuddy(optLeftAlign);
+    lblText->setToolTip("descriptive text alignment");
+    lblAlign->setToolTip("descriptive text alignment");
+    FocusGroupOnAccessKey(lblAlign, {optLeftAlign, optTopAlign});
+    FocusGroupOnAccessKey(fraDescText, {txtDescText, optLeftAlign, optTopAlign});
+    auto* g = new QGridLayout(fraDescText);
+    g->addWidget(lblText, 0, 0);
+    g->addWidget(txtDescText, 0, 1, 1, 3);
+    g->addWidget(lblAlign, 1, 0);
+    g->addWidget(optLeftAlign, 1, 1);
+    g->addWidget(optTopAlign, 1, 2);
+    g->setColumnStretch(3, 1);
+    Hint(txtDescText, QString(), true, false);
+
+    fraAddElement = new QGroupBox(this);
+    fraAddElement->setObjectName("fraAddElement");
+    fraAddElement->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    cboColSpan = new QComboBox(fraAddElement);
+    cboColSpan->setObjectName("cboColSpan");
+    cboColSpan->addItems({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    cboColSpan->setCurrentIndex(-1);
+    lblColSpan = new QLabel("Column s&pan:", fraAddElement);
+    lblColSpan->setBuddy(cboColSpan);
+    btnAdd = new QPushButton("&Add", fraAddElement);
+    btnAdd->setObjectName("btnAdd");
+    btnAddNext = new QPushButton("Add Next", fraAddElement);
+    btnAddNext->setObjectName("btnAddNext");
+    auto* a = new QGridLayout(fraAddElement);
+    a->addWidget(lblColSpan, 0, 0);
+    a->addWidget(cboColSpan, 0, 1);
+    a->addWidget(btnAdd, 1, 0);
+    a->addWidget(btnAddNext, 1, 1);
+    fraDescText->hide();
+    fraAddElement->hide();
+}
+
+QVBoxLayout* frmForm::sharedSlot(QWidget* page) {
+    return page->findChild<QVBoxLayout*>("sharedSlot");
+}
+
 // --- Hints and red marks ------------------------------------------------------
 
-void frmForm::hint(QWidget* w, const QString& text, bool onFocus, bool onPointer) {
+void frmForm::Hint(QWidget* w, const QString& text, bool onFocus, bool onPointer) {
     if (onFocus) w->setProperty("tfFocusHint", text);
     if (onPointer) {
         w->setProperty("tfPointerHint", text);
@@ -245,7 +266,7 @@ void frmForm::markMissing(QWidget* w) {
     w->installEventFilter(this);
 }
 
-void frmForm::clearMark(QWidget* w) {
+void frmForm::ClearMark(QWidget* w) {
     if (!w || !w->property("tfMarked").toBool()) return;
     w->setProperty("tfMarked", false);
     w->setPalette(QPalette());
@@ -253,29 +274,14 @@ void frmForm::clearMark(QWidget* w) {
 }
 
 void frmForm::mark(const FormCheck& c) {
-    FormElementKind kind = FormElementKind::TextBox;
-    FormPageElement(CurrentPage(), &kind);
+    FormElementPage* p = elementPage(CurrentPage());
     QWidget* field = nullptr;
     QWidget* focus = nullptr;
-    switch (c.field) {
-    case FormField::Name:
-        field = focus = nameBox(kind);
-        break;
-    case FormField::Value:
-        field = focus = kind == FormElementKind::Button ? txtButtonValue : txtHiddenValue;
-        break;
-    case FormField::Size:
-        field = focus = txtListboxSize;
-        break;
-    case FormField::Contents:
-        field = contentsFrame(kind);
-        focus = contentsAddButton(kind);
-        break;
-    case FormField::Action:
-        field = focus = txtFormAction;
-        break;
-    case FormField::None:
-        break;
+    if (c.field == FormField::Action) {
+        field = focus = m_formPage->txtFormAction;
+    } else if (p && c.field != FormField::None) {
+        field = p->MarkedField(c.field);
+        focus = p->FocusedField(c.field);
     }
     markMissing(field);
     if (!c.fieldName.isEmpty())
@@ -285,12 +291,17 @@ void frmForm::mark(const FormCheck& c) {
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
+void frmForm::SetAddDefault(bool add) {
+    btnOkay->setDefault(!add);
+    btnAdd->setDefault(add);
+}
+
 // --- Pages --------------------------------------------------------------------
 
 void frmForm::pageChanged(int index) {
-    const FormPage page = FormPageFromCaption(SSTabForm->tabText(index));
-    const FormPageLayout l = FormPageLayoutOf(page);
-    setFocusOrder(page);
+    const FormPage current = FormPageFromCaption(SSTabForm->tabText(index));
+    const FormPageLayout l = FormPageLayoutOf(current);
+    setFocusOrder(current);
     btnAdd->setEnabled(true);
     btnAddNext->setEnabled(true);
     cboColSpan->setEnabled(true);
@@ -325,21 +336,26 @@ void frmForm::pageChanged(int index) {
     }
     optTopAlign->setText(l.secondOptionRight ? "right" : "top");
 
-    QWidget* focus = nullptr;
-    FormElementKind kind;
-    if (FormPageElement(page, &kind))
-        focus = nameBox(kind);
-    else if (page == FormPage::FormProperties)
-        focus = txtFormName;
-    else if (page == FormPage::TableProperties)
-        focus = cboAlign;
+    FormToolPage* p = page(current);
+    QWidget* focus = p ? p->FirstControl() : nullptr;
     if (focus && isVisible()) focus->setFocus(Qt::OtherFocusReason);
-    if (page == FormPage::Preview) showPreview();
+    if (current == FormPage::Preview) showPreview();
+}
+
+void frmForm::setFocusOrder(FormPage current) {
+    QList<QWidget*> chain{SSTabForm->tabBar()};
+    if (FormToolPage* p = page(current)) chain << p->FocusChain();
+    const FormPageLayout l = FormPageLayoutOf(current);
+    if (l.descFrame) chain << txtDescText << optLeftAlign << optTopAlign;
+    if (l.addFrame) chain << cboColSpan << btnAdd << btnAddNext;
+    chain << btnOkay << btnCancel << btnHelp << chkAutoPreview;
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void frmForm::showPreview() {
-    BusyPointer busy;
-    fraPreview->setTitle(txtFormName->text().trimmed());
+    WaitCursor busy;
+    m_previewPage->fraPreview->setTitle(m_formPage->Name().trimmed());
     const QString html = AssembleForm();
     const QString path = PreviewPath();
     LastFilePath = path;
@@ -356,51 +372,100 @@ void frmForm::showPreview() {
     }
     // The first page makes the browser view, for which the dialog's window is made
     // anew: it keeps its place when its position counts as chosen.
-    if (!Web1->HasView() && isVisible()) move(pos());
-    Web1->LoadFile(path);
+    if (!m_previewPage->Web1->HasView() && isVisible()) move(pos());
+    m_previewPage->Web1->LoadFile(path);
+}
+
+// --- Add and Add Next ------------------------------------------------------------
+
+void frmForm::AddElement(bool addNext) {
+    FormElementPage* p = elementPage(CurrentPage());
+    if (!p) return;
+    const FormElementKind kind = p->Kind();
+    if (addNext && kind == FormElementKind::HiddenField) return; // a hidden field joins the row
+    const FormCheck check = CheckFormElement(p->Check(), addNext);
+    if (!check.passed) {
+        mark(check);
+        return;
+    }
+    if (addNext) txtAccumulate += BuildFormRowBreak(RefreshTagsUpperCase(), m_tags);
+    // A file upload needs its enclosure type; the box stays locked from now on.
+    if (kind == FormElementKind::FileUpload) m_formPage->LockEnctype();
+    FormElement element;
+    element.kind = kind;
+    element.name = p->NameBox()->text();
+    element.description = txtDescText->text().trimmed();
+    element.align = optLeftAlign->isChecked() ? FormDescAlign::Left : FormDescAlign::Top;
+    element.colSpan = cboColSpan->currentIndex() >= 0 ? cboColSpan->currentText().toInt() : 0;
+    p->Gather(element);
+    txtAccumulate += BuildFormCell(element, RefreshTagsUpperCase(), m_tags);
+
+    // The page starts again: the column span (a radio group keeps it), the name, the
+    // page's own boxes and the descriptive text.
+    if (kind != FormElementKind::RadioGroup) cboColSpan->setCurrentIndex(-1);
+    p->NameBox()->clear();
+    const bool focusName = p->Reset();
+    if (FormPageLayoutOf(CurrentPage()).descFrame) txtDescText->clear();
+    if (focusName) p->NameBox()->setFocus(Qt::OtherFocusReason);
+
+    if (chkAutoPreview->isChecked() && kind != FormElementKind::HiddenField)
+        ChoosePage(FormPage::Preview);
+}
+
+// --- Descriptive text ------------------------------------------------------------
+
+void frmForm::nameLeft(FormElementPage* p) {
+    switch (p->Kind()) {
+    case FormElementKind::TextBox:
+    case FormElementKind::TextArea:
+    case FormElementKind::CheckBox:
+    case FormElementKind::ComboBox:
+    case FormElementKind::FileUpload:
+    case FormElementKind::ListBox:
+        m_suggestion = FormDescSuggestion(p->NameBox()->text(), p->Kind());
+        break;
+    default:
+        break;
+    }
+}
+
+void frmForm::descFocused() {
+    // The suggestion is offered once: coming back to the box keeps what was typed.
+    if (m_suggestion.isEmpty()) return;
+    txtDescText->setText(m_suggestion);
+    m_suggestion.clear();
+    QTimer::singleShot(0, txtDescText, &QLineEdit::selectAll);
 }
 
 // --- Okay, Cancel, closing ----------------------------------------------------
 
 QString frmForm::AssembleForm() {
     FormOptions o;
-    o.name = txtFormName->text();
-    o.action = txtFormAction->text();
-    o.method = cboFormMethod->currentText();
-    o.enctype = txtFormEnctype->text();
-    o.align = cboAlign->currentText();
-    o.background = txtBackground->text();
-    o.bgColor = cboBgColor->currentText();
-    o.border = txtBorder->Text();
-    o.cellPadding = txtCellPadding->Text();
-    o.cellSpacing = txtCellSpacing->Text();
-    o.vAlign = cboVAlign->currentText();
-    o.width = txtWidth->text();
-    o.widthPercent = chkWidthPercent->isChecked();
-    o.submitButton = chkFormSubmitBtn->isChecked();
-    o.resetButton = chkFormResetBtn->isChecked();
+    m_formPage->Fill(o);
+    m_tablePage->Fill(o);
     o.accumulation = txtAccumulate;
     return BuildForm(o, RefreshTagsUpperCase(), m_tags);
 }
 
 void frmForm::Okay() {
-    const FormOkayCheck r = CheckFormBeforeOkay(txtAccumulate, txtFormAction->text());
+    QLineEdit* action = m_formPage->txtFormAction;
+    const FormOkayCheck r = CheckFormBeforeOkay(txtAccumulate, action->text());
     switch (r.step) {
     case FormOkayStep::EmptyForm:
         MsgBox(r.check.message, Msg::OKOnly | Msg::Information, r.check.title);
         return;
     case FormOkayStep::MissingAction:
         ChoosePage(FormPage::FormProperties);
-        markMissing(txtFormAction);
+        markMissing(action);
         ShowMissingData(r.check.message, r.check.fieldName);
-        txtFormAction->setFocus(Qt::OtherFocusReason);
+        action->setFocus(Qt::OtherFocusReason);
         return;
     case FormOkayStep::AskEmail:
         ChoosePage(FormPage::FormProperties);
-        markMissing(txtFormAction);
+        markMissing(action);
         if (MsgBox(r.check.message, Msg::YesNo | Msg::Question | Msg::DefaultButton2,
                    r.check.title) != Msg::Yes) {
-            txtFormAction->setFocus(Qt::OtherFocusReason);
+            action->setFocus(Qt::OtherFocusReason);
             return;
         }
         break;
@@ -415,7 +480,7 @@ void frmForm::Okay() {
 
 void frmForm::Cancel() {
     QDialog::reject(); // unloads the dialog
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
+    FocusActiveEditor();
 }
 
 void frmForm::reject() {
@@ -431,29 +496,8 @@ bool frmForm::event(QEvent* e) {
 }
 
 void frmForm::firstActivation() {
-    txtFormAction->setFocus(Qt::OtherFocusReason);
-    cboFormMethod->setCurrentIndex(cboFormMethod->findText("post"));
-}
-
-// --- Action address and enclosure type ----------------------------------------
-
-void frmForm::setActionMode(bool url) {
-    txtFormAction->setText(FormActionModeText(url));
-    clearMark(txtFormAction);
-}
-
-void frmForm::actionFocused() {
-    int start = 0, length = 0;
-    if (FormActionFocusSelection(txtFormAction->text(), optFormUrlAction->isChecked(), &start,
-                                 &length))
-        txtFormAction->setSelection(start, length);
-}
-
-void frmForm::enctypeFocused() {
-    if (!m_enctypeLocked) return;
-    MsgBox("You cannot change this field now.  You have added a File Upload object\r\n"
-           "which requires this field to be set to 'multipart/form-data'.",
-           Msg::OKOnly | Msg::Information, "Note");
+    m_formPage->txtFormAction->setFocus(Qt::OtherFocusReason);
+    m_formPage->cboFormMethod->setCurrentIndex(m_formPage->cboFormMethod->findText("post"));
 }
 
 bool frmForm::eventFilter(QObject* watched, QEvent* e) {
@@ -465,82 +509,41 @@ bool frmForm::eventFilter(QObject* watched, QEvent* e) {
         const QVariant tip = w->property("tfPointerHint");
         if (tip.isValid())
             ShowHint(tip.toString());
-        else if (w == this || w == SSTabForm->tabBar() || m_pages.contains(w))
+        else if (w == this || w == SSTabForm->tabBar() || m_pageOf.contains(w))
             ShowHint(QString());
         break;
     }
     case QEvent::FocusIn: {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        // Focus coming back from a message box or a pop-up is no new visit.
-        const bool returning =
-            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         if (w) {
             const QVariant tip = w->property("tfFocusHint");
             if (tip.isValid()) ShowHint(tip.toString());
         }
-        if (watched == txtFormAction) QTimer::singleShot(0, this, &frmForm::actionFocused);
-        if (watched == txtFormEnctype && !returning) enctypeFocused();
-        if (watched == txtDescText && !returning) descFocused();
-        if (watched == cboActualCombo) clearMark(fraComboContents);
-        if (watched == txtTextName || watched == txtTextSize || watched == txtTextValue ||
-            watched == txtTextMaxLen)
-            setDefaultButton(btnAdd);
-        if (watched == txtTextMaxLen && !returning) {
-            const QString offer = FormMaxLengthOffer(txtTextSize->text());
-            if (!offer.isEmpty()) {
-                txtTextMaxLen->setText(offer);
-                QTimer::singleShot(0, txtTextMaxLen, &QLineEdit::selectAll);
-            }
-        }
-        if (watched == txtListboxSize) QTimer::singleShot(0, txtListboxSize, &QLineEdit::selectAll);
+        if (watched == txtDescText && !FocusReturns(e)) descFocused();
         break;
     }
     case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        const bool away = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (!away) break;
-        if (w && !qobject_cast<QGroupBox*>(w)) clearMark(w);
-        if (watched == txtTextName) setDefaultButton(btnOkay);
+        if (FocusReturns(e)) break;
+        if (w && !qobject_cast<QGroupBox*>(w)) ClearMark(w);
         if (watched == txtDescText) txtDescText->setText(txtDescText->text().trimmed());
-        FormElementKind kind;
-        if (FormPageElement(CurrentPage(), &kind) && watched == nameBox(kind)) nameLeft(kind);
+        FormElementPage* p = elementPage(CurrentPage());
+        if (p && watched == p->NameBox()) nameLeft(p);
         break;
     }
-    case QEvent::KeyPress:
-        if (watched == txtFormAction) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            FormActionKey key = FormActionKey::Other;
-            if (k->key() == Qt::Key_Home) key = FormActionKey::Home;
-            if (k->key() == Qt::Key_Left) key = FormActionKey::Left;
-            if (k->key() == Qt::Key_Backspace) key = FormActionKey::Backspace;
-            const FormActionKeyResult r =
-                FormActionKeyRule(txtFormAction->text(), txtFormAction->cursorPosition(), key,
-                                  optFormUrlAction->isChecked());
-            if (r.beep) Beep();
-            if (r.caret >= 0) txtFormAction->setCursorPosition(r.caret);
-            if (r.handled) return true;
-        }
-        break;
     default:
         break;
     }
     return QDialog::eventFilter(watched, e);
 }
 
-void frmForm::setDefaultButton(QPushButton* b) {
-    btnOkay->setDefault(b == btnOkay);
-    btnAdd->setDefault(b == btnAdd);
-}
-
 // --- The command --------------------------------------------------------------
 
 frmForm* ShowFormTool() {
-    BusyPointer busy; // until the window shows
+    WaitCursor busy; // until the window shows
     return ToolWindow<frmForm>::ShowModeless([] { return new frmForm(DialogParent()); });
 }
 
-namespace {
-CommandRegistrar regForm(cmd::mnuFormItem, [] { ShowFormTool(); });
-} // namespace
+void RegisterFormToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuFormItem, [] { ShowFormTool(); });
+}
 
 } // namespace tf

@@ -1,23 +1,24 @@
 #include "tools/frmlinks.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/generic.h"
+#include "core/engine/linkhistory.h"
 #include "core/engine/registry.h"
 #include "core/fileerror.h"
 #include "core/frame.h"
 #include "core/fxcode.h"
-#include "core/helptopic.h"
 #include "core/msgbox.h"
 #include "core/tagforgeapp.h"
+#include "core/toolbaricons.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "editor/documents.h"
 #include "editor/insertion.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/toolbaricons.h"
 #include "tools/engine/linkbuilder.h"
-#include "tools/engine/linkhistory.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,14 +46,9 @@ template <class F> void guarded(const char* source, F&& f) {
     Guard(source, f);
 }
 
-CommandRegistrar regLink(cmd::mnuLinkItem, [] {
-    guarded("MDITagforge.mnuLinkItem_Click",
-            [] { ToolWindow<frmLinks>::RunModal([] { return new frmLinks(DialogParent()); }); });
-});
-
 } // namespace
 
-frmLinks::frmLinks(QWidget* parent) : QDialog(parent) {
+frmLinks::frmLinks(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmLinks");
     setWindowTitle("Link Tool");
     setMouseTracking(true);
@@ -105,29 +101,13 @@ frmLinks::frmLinks(QWidget* parent) : QDialog(parent) {
     g->addWidget(cboTarget, 2, 1);
     g->setColumnStretch(1, 1);
 
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
+    ButtonRow look;
+    look.help = HelpLook::PictureButton;
+    look.orientation = Qt::Vertical;
+    QBoxLayout* buttons = MakeButtonRow(300, look);
     btnOkay->setToolTip("insert link code");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(this);
-    btnHelp->setObjectName("btnHelp");
-    btnHelp->setToolTip("Help");
-    btnHelp->setIcon(ToolbarIcon("help"));
-    btnHelp->setAutoDefault(false);
-    BindHelp(this, btnHelp, 300);
     connect(btnOkay, &QPushButton::clicked, this,
             [this] { guarded("frmLinks.btnOkay_Click", [&] { Okay(); }); });
-    connect(btnCancel, &QPushButton::clicked, this,
-            [this] { guarded("frmLinks.btnCancel_Click", [&] { Cancel(); }); });
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(btnOkay);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
-    buttons->addStretch();
     auto* main = new QHBoxLayout(this);
     main->setSizeConstraint(QLayout::SetFixedSize);
     main->addWidget(fraLink, 1);
@@ -230,9 +210,7 @@ void frmLinks::Okay() {
 }
 
 void frmLinks::Cancel() {
-    hide();
-    if (TxtFile* ed = ActiveEditor()) ed->setFocus();
-    QDialog::reject();
+    ToolDialog::reject();
 }
 
 void frmLinks::reject() {
@@ -272,6 +250,14 @@ bool frmLinks::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void RegisterLinkToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuLinkItem, [] {
+        guarded("MDITagforge.mnuLinkItem_Click", [] {
+            ToolWindow<frmLinks>::RunModal([] { return new frmLinks(DialogParent()); });
+        });
+    });
 }
 
 } // namespace tf

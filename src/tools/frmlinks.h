@@ -5,7 +5,7 @@
 
 #include "core/fileerror.h"
 
-#include <QDialog>
+#include "core/tooldialog.h"
 
 class QComboBox;
 class QFrame;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tf {
 
-class frmLinks : public QDialog {
+class frmLinks : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmLinks(QWidget* parent = nullptr);
@@ -24,9 +24,6 @@ class frmLinks : public QDialog {
     QComboBox* cboAddr = nullptr;
     QLineEdit* txtDescr = nullptr;
     QComboBox* cboTarget = nullptr;
-    QPushButton* btnOkay = nullptr;
-    QPushButton* btnCancel = nullptr;
-    QPushButton* btnHelp = nullptr;
 
     void Okay();
     void Cancel();

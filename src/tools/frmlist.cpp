@@ -1,14 +1,15 @@
 #include "tools/frmlist.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
-#include "core/helptopic.h"
+#include "core/tooldialog.h"
+#include "core/toolwindow.h"
 #include "editor/insertion.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/engine/listbuilder.h"
-#include "tools/tooldialog.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +30,7 @@ namespace {
 const char* ListHint = "List data.";
 } // namespace
 
-frmList::frmList(QWidget* parent) : QDialog(parent) {
+frmList::frmList(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmList");
     setWindowTitle("List Tool");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -58,14 +59,8 @@ frmList::frmList(QWidget* parent) : QDialog(parent) {
     cboType->setToolTip("bullet type");
     lblType->setBuddy(cboType);
 
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
+    QBoxLayout* buttons = MakeButtonRow(310);
     btnOkay->setToolTip("Insert list");
-    btnOkay->setDefault(true);
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-    btnHelp = MakeHelpButton(this, 310);
 
     auto* grid = new QGridLayout(Frame1);
     grid->addWidget(lblItems, 0, 0, 1, 4);
@@ -76,11 +71,6 @@ frmList::frmList(QWidget* parent) : QDialog(parent) {
     grid->addWidget(cboType, 2, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOkay);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
     auto* main = new QVBoxLayout(this);
     main->addWidget(Frame1, 1);
     main->addLayout(buttons);
@@ -107,7 +97,6 @@ frmList::frmList(QWidget* parent) : QDialog(parent) {
     connect(cboList, &QComboBox::activated, this, [this] { cboList_Click(); });
     connect(cboType, &QComboBox::activated, this, [] { ShowHint("Type of list item."); });
     connect(btnOkay, &QPushButton::clicked, this, [this] { btnOkay_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, &frmList::reject);
 
     cboList->setCurrentText("Unordered");
     cboList_Click();
@@ -157,17 +146,11 @@ void frmList::btnOkay_Click() {
     accept();
 }
 
-void frmList::reject() {
-    hide();
-    FocusActiveEditor();
-    QDialog::reject();
+void RegisterListToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuListItem, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor); // the showing restores it
+        ToolWindow<frmList>::RunModal([] { return new frmList(DialogParent()); });
+    });
 }
-
-namespace {
-CommandRegistrar regList(cmd::mnuListItem, [] {
-    QApplication::setOverrideCursor(Qt::WaitCursor); // the showing restores it
-    ToolWindow<frmList>::RunModal([] { return new frmList(DialogParent()); });
-});
-} // namespace
 
 } // namespace tf

@@ -2,18 +2,16 @@
 // ordered or unordered list, inserted at the caret. Modal.
 #pragma once
 
-#include <QDialog>
+#include "core/tooldialog.h"
 
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
 
 namespace tf {
 
-class frmList : public QDialog {
+class frmList : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmList(QWidget* parent = nullptr);
@@ -25,12 +23,6 @@ class frmList : public QDialog {
     QComboBox* cboList;
     QLabel* lblType;
     QComboBox* cboType;
-    QPushButton* btnOkay;
-    QPushButton* btnCancel;
-    QToolButton* btnHelp;
-
-  public Q_SLOTS:
-    void reject() override;
 
   protected:
     void showEvent(QShowEvent* e) override;

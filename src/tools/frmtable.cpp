@@ -1,21 +1,23 @@
 #include "tools/frmtable.h"
+#include "tools/registration.h"
 
+#include "core/activeeditor.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
+#include "core/digitbox.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
+#include "core/ontop.h"
+#include "core/tooldialog.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "editor/engine/colornames.h"
 #include "editor/insertion.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "tools/digitbox.h"
 #include "tools/namebox.h"
-#include "tools/ontop.h"
 #include "tools/tablegrid.h"
-#include "tools/tooldialog.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -79,7 +81,7 @@ QString textOf(const QComboBox* c) {
 
 } // namespace
 
-frmTable::frmTable(QWidget* parent) : QDialog(parent) {
+frmTable::frmTable(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmTable");
     setWindowTitle("Table Tool");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -90,29 +92,16 @@ frmTable::frmTable(QWidget* parent) : QDialog(parent) {
     buildPage2();
 
     chkOnTop = MakeOnTopBox(this, this);
-    btnOkay = new QPushButton("&Okay", this);
-    btnOkay->setObjectName("btnOkay");
-    btnCancel = new QPushButton("&Cancel", this);
-    btnCancel->setObjectName("btnCancel");
     // Enter belongs to the cell editor: no button is the default.
-    for (QPushButton* b : {btnOkay, btnCancel}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    btnHelp = MakeHelpButton(this, 330);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(chkOnTop);
-    buttons->addStretch(1);
-    buttons->addWidget(btnOkay);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnHelp);
+    ButtonRow look;
+    look.okayIsDefault = false;
+    QBoxLayout* buttons = MakeButtonRow(330, look);
+    buttons->insertWidget(0, chkOnTop);
     auto* main = new QVBoxLayout(this);
     main->addWidget(SSTabTable);
     main->addLayout(buttons);
 
     connect(btnOkay, &QPushButton::clicked, this, [this] { btnOkay_Click(); });
-    connect(btnCancel, &QPushButton::clicked, this, &frmTable::reject);
     connect(SSTabTable, &QTabWidget::currentChanged, this,
             [this](int page) { SSTabTable_Click(page); });
     connect(chkOnTop, &QCheckBox::clicked, this, [] { ShowHint(QString()); });
@@ -383,12 +372,6 @@ void frmTable::btnOkay_Click() {
     close();
 }
 
-void frmTable::reject() {
-    hide();
-    FocusActiveEditor();
-    QDialog::reject();
-}
-
 void frmTable::btnBrowseBack_Click() {
     CommonDialog& cd = CommonDialog1();
     cd.CancelError = false;
@@ -461,10 +444,10 @@ void ShowTableTool(bool onTop) {
     if (t && onTop) t->chkOnTop->setChecked(true);
 }
 
-namespace {
-CommandRegistrar regTable(cmd::mnuTableItem, [] { ShowTableTool(false); });
-// From the editor's pop-up menu the tool comes up on top.
-CommandRegistrar regTableOnTop(cmd::submnuTableItem, [] { ShowTableTool(true); });
-} // namespace
+void RegisterTableToolCommands(CommandRegistry& commands) {
+    commands.Register(cmd::mnuTableItem, [] { ShowTableTool(false); });
+    // From the editor's pop-up menu the tool comes up on top.
+    commands.Register(cmd::submnuTableItem, [] { ShowTableTool(true); });
+}
 
 } // namespace tf

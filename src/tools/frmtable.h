@@ -5,7 +5,7 @@
 
 #include "tools/engine/tablebuilder.h"
 
-#include <QDialog>
+#include "core/tooldialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +22,7 @@ namespace tf {
 class DigitBox;
 class TableGrid;
 
-class frmTable : public QDialog {
+class frmTable : public ToolDialog {
     Q_OBJECT
   public:
     explicit frmTable(QWidget* parent = nullptr);
@@ -58,18 +58,12 @@ class frmTable : public QDialog {
     QPushButton* btnClear;
     QPushButton* btnSelectAll;
     QCheckBox* chkOnTop;
-    QPushButton* btnOkay;
-    QPushButton* btnCancel;
-    QToolButton* btnHelp;
 
     QLabel* lblFrame;
     QLabel* lblBorderColor;
     QLabel* lblDarkBorder;
     QLabel* lblLightBorder;
     QLabel* lblVAlign;
-
-  public Q_SLOTS:
-    void reject() override;
 
   private:
     void buildPage1();

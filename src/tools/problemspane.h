@@ -6,7 +6,7 @@
 // editor where the place is now.
 #pragma once
 
-#include "tools/engine/pagecheck.h"
+#include "core/engine/pagecheck.h"
 
 #include <QAbstractTableModel>
 #include <QDockWidget>

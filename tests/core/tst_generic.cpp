@@ -56,6 +56,23 @@ class TstGeneric : public QObject {
         QCOMPARE(StripExtension(path), stripped);
     }
 
+    void containingFolder_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("nested") << "/a/b/x.htm"
+                                << "/a/b";
+        QTest::newRow("root") << "/x.htm"
+                              << "/";
+        QTest::newRow("bare name") << "x.htm"
+                                   << "";
+    }
+    void containingFolder() {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QCOMPARE(ContainingFolder(path), folder);
+        QCOMPARE(FileNameOf(path), QString("x.htm"));
+    }
+
     void urlFileName_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("name");

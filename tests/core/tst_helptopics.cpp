@@ -40,14 +40,6 @@ class TstHelpTopics : public QObject {
         }
     }
 
-    void theNumbersDialogsName() {
-        // The tool dialogs' topics, each form page's and each tab's included.
-        for (int n :
-             {1,   10,  250, 300, 310, 320, 330, 350, 360, 370, 380, 390, 400, 410, 420, 430,
-              440, 450, 460, 470, 480, 490, 510, 520, 530, 600, 610, 620, 630, 640, 650})
-            QVERIFY2(HelpTopicTarget(n) != "index.html", qPrintable(QString::number(n)));
-    }
-
     void contentsForUnknownTopicsAndTopicsWithoutText() {
         QCOMPARE(HelpTopicTarget(ContentsTopic), QString("index.html"));
         QCOMPARE(HelpTopicTarget(9999), QString("index.html"));

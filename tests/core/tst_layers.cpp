@@ -1,7 +1,10 @@
-// The folders show the layers: what core/ holds sees no window above it, the engine
-// sees only the engine, only the main window, the start-up sequence and main know
-// the frame's own class (everything else talks to it through core/frame.h), and only
-// the web part (preview/web/, loaded when a page is first shown) uses the browser engine.
+// The folders show the layers: core < editor < the areas (mainwindow, tagmanager,
+// tools, sitetools, preview, options, side by side) < startup < main. A file includes
+// only from its own folder and the floors below it, so no folder cycle can form; the
+// engine sees only the engine, and only the main window, the start-up sequence and main
+// know the frame's own class (everything else talks to it through core/frame.h).
+// Only the web part (preview/web/, loaded when a page is first shown) uses the browser
+// engine.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -41,6 +44,16 @@ QList<Include> projectIncludes(bool system = false) {
     return out;
 }
 
+// The floor of a file or header by its folder (main.cpp on top).
+int floorOf(const QString& path) {
+    static const QHash<QString, int> floors = {
+        {"core", 0},      {"editor", 1},  {"mainwindow", 2}, {"tagmanager", 2}, {"tools", 2},
+        {"sitetools", 2}, {"preview", 2}, {"options", 2},    {"startup", 3},
+    };
+    if (!path.contains('/')) return 4;
+    return floors.value(path.section('/', 0, 0), -1);
+}
+
 QString where(const Include& i) {
     return i.file + ":" + QString::number(i.line) + " includes " + i.header;
 }
@@ -55,14 +68,15 @@ class TstLayers : public QObject {
         QVERIFY(projectIncludes().size() > 100);
     }
 
-    void coreSeesNoWindowAboveIt() {
-        const QStringList above = {"editor/",    "mainwindow/", "tagmanager/", "tools/",
-                                   "sitetools/", "preview/",    "options/",    "startup/"};
+    void everyIncludeRunsDownTheFloors() {
         QStringList wrong;
-        for (const Include& i : projectIncludes())
-            if (i.file.startsWith("core/"))
-                for (const QString& folder : above)
-                    if (i.header.startsWith(folder)) wrong << where(i);
+        for (const Include& i : projectIncludes()) {
+            const int from = floorOf(i.file), to = floorOf(i.header);
+            QVERIFY2(from >= 0 && to >= 0, qPrintable("a folder with no floor: " + where(i)));
+            const bool sameFolder = i.file.section('/', 0, 0) == i.header.section('/', 0, 0);
+            if (sameFolder || to < from) continue;
+            wrong << where(i);
+        }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
@@ -101,6 +115,18 @@ class TstLayers : public QObject {
                 wrong << where(i);
         }
         QVERIFY(inPart > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // The dialog kit lies in core/: no other area reaches into the tools' windows (the
+    // composition root only calls their Register function).
+    void onlyTheToolsSeeTheirWindows() {
+        QStringList wrong;
+        for (const Include& i : projectIncludes())
+            if (i.header.startsWith("tools/") && !i.header.startsWith("tools/engine/") &&
+                !i.file.startsWith("tools/") &&
+                !(i.file == "startup/composition.cpp" && i.header == "tools/registration.h"))
+                wrong << where(i);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 };

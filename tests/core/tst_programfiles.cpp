@@ -2,9 +2,9 @@
 // first use.
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
+#include "core/engine/linkhistory.h"
 #include "core/engine/programfiles.h"
 #include "core/engine/registry.h"
-#include "tools/engine/linkhistory.h"
 
 #include <QDir>
 #include <QFile>

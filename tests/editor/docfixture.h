@@ -29,7 +29,6 @@ struct DocFixture {
         AllDocumentsClosed = false;
         DragFromFileList = false;
         ClosingAfterError = false;
-        SaveAsRequested = false;
         main = std::make_unique<MDITagforge>();
         main->show();
     }

@@ -1,11 +1,11 @@
 // Tag case conversion applied to a document window: the default page, colours,
 // one undo step, progress, Esc and the modified flag.
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "editor/casechange.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/frmprogress.h"
 #include "mainwindow/mditagforge.h"
 #include "support/testenv.h"

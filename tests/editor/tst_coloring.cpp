@@ -1,12 +1,12 @@
 // Tag colouring applied to a document window: colours, Esc, progress, hints, caret
 // and the modified flag.
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
 #include "editor/coloring.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/frmprogress.h"
 #include "mainwindow/mditagforge.h"
 #include "support/testenv.h"

@@ -119,7 +119,7 @@ int runChild(int argc, char** argv) {
     QApplication app(argc, argv);
     DocFixture fx;
     if (!StartDocumentRecovery(qEnvironmentVariable(kChildRoot))) return 2;
-    frmTemplate* w = LoadIntoEditor(qEnvironmentVariable(kChildFile));
+    frmTemplate* w = OpenDocument(qEnvironmentVariable(kChildFile));
     if (!w) return 3;
     w->txtFile->SetSelStart(w->txtFile->TextLength());
     if (qEnvironmentVariableIsSet(kChildTypist)) {

@@ -4,6 +4,7 @@
 #include "docfixture.h"
 #include "support/engine/ordinaryuser.h"
 
+#include "core/engine/generic.h"
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
 #include "mainwindow/recentfiles.h"
@@ -59,7 +60,7 @@ class TstDocuments : public QObject {
         QVERIFY(fx.env.dialogs.isEmpty());
         QCOMPARE(OpenDocumentCount, 50);
         // A recent or dropped file is refused as well.
-        QVERIFY(!LoadIntoEditor(fx.writeFile("more.html", "<p>")));
+        QVERIFY(!OpenDocument(fx.writeFile("more.html", "<p>")));
         QCOMPARE(fx.env.messages.size(), 3);
         QCOMPARE(fx.env.lastMessage(), QString("Please limit yourself to 50 open documents."));
         QCOMPARE(OpenDocumentCount, 50);
@@ -72,7 +73,7 @@ class TstDocuments : public QObject {
     void aFileIsOpenedOnlyOnce() {
         DocFixture fx;
         const QString a = fx.writeFile("site/page.html", "<p>a</p>");
-        frmTemplate* w = LoadIntoEditor(a);
+        frmTemplate* w = OpenDocument(a);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QString("page.html"));
         QCOMPARE(w->FullPath(), a);
@@ -80,7 +81,7 @@ class TstDocuments : public QObject {
         QVERIFY(!SlotRecord(w->Slot())->modified);
 
         // The same file by another spelling of its path.
-        QVERIFY(!LoadIntoEditor(fx.path("site/../site/./page.html")));
+        QVERIFY(!OpenDocument(fx.path("site/../site/./page.html")));
         QCOMPARE(fx.env.lastMessage(), "The file \"page.html\" in directory \r\n\"" +
                                            fx.path("site") + "\" is already open.");
         QCOMPARE(fx.env.messages.last().title, QString("Not Allowed"));
@@ -89,7 +90,7 @@ class TstDocuments : public QObject {
 
         // Names that differ only in case are two files here.
         const QString upper = fx.writeFile("site/PAGE.html", "<P>A</P>");
-        QVERIFY(LoadIntoEditor(upper));
+        QVERIFY(OpenDocument(upper));
         QCOMPARE(OpenDocumentCount, 2);
     }
 
@@ -120,8 +121,8 @@ class TstDocuments : public QObject {
 
         const QString x = fx.writeFile("one/x.html", "x");
         const QString y = fx.writeFile("two/y.html", "y");
-        QVERIFY(LoadIntoEditor(x));
-        QVERIFY(LoadIntoEditor(y));
+        QVERIFY(OpenDocument(x));
+        QVERIFY(OpenDocument(y));
         QCOMPARE(ReadSetting("RecentFiles", "RecentFile1"), y);
         QCOMPARE(ReadSetting("RecentFiles", "RecentFile2"), x);
         QVERIFY(fx.main->action("sepRecentFile")->isVisible());
@@ -130,19 +131,19 @@ class TstDocuments : public QObject {
         QVERIFY(fx.main->action("mnuRecentFile1")->isVisible());
 
         // Shown at its own position already: neither added nor moved, whatever its folder.
-        QVERIFY(LoadIntoEditor(fx.writeFile("three/y.html", "y3")));
-        QVERIFY(LoadIntoEditor(fx.writeFile("three/x.html", "x3")));
+        QVERIFY(OpenDocument(fx.writeFile("three/y.html", "y3")));
+        QVERIFY(OpenDocument(fx.writeFile("three/x.html", "x3")));
         QCOMPARE(ListSettings("RecentFiles").size(), 2);
         QCOMPARE(ReadSetting("RecentFiles", "RecentFile1"), y);
 
         // Files in the temporary folder never enter the list, opened or saved.
-        QVERIFY(LoadIntoEditor(fx.writeFile("temp/preview.html", "t")));
+        QVERIFY(OpenDocument(fx.writeFile("temp/preview.html", "t")));
         QVERIFY(WriteDocument(TempFolder + QDir::separator() + "copy.html", false));
         QCOMPARE(ListSettings("RecentFiles").size(), 2);
 
         // Five at most; the oldest drops out.
         for (const char* name : {"a.html", "b.html", "c.html", "d.html"})
-            QVERIFY(LoadIntoEditor(fx.writeFile(QString("four/") + name, "z")));
+            QVERIFY(OpenDocument(fx.writeFile(QString("four/") + name, "z")));
         const auto list = ListSettings("RecentFiles");
         QCOMPARE(list.size(), 5);
         QCOMPARE(list.first().second, fx.path("four/d.html"));
@@ -164,9 +165,7 @@ class TstDocuments : public QObject {
 
         const QString lower = fx.path("rich.rtf");
         fx.env.fileAnswers = {lower};
-        SaveAsRequested = true;
-        SaveDocument();
-        QVERIFY(!SaveAsRequested);
+        SaveDocument(true);
         QCOMPARE(fx.env.messages.size(), 1);
         QCOMPARE(fx.env.lastMessage(), QString("Saving documents in rich text format is intended "
                                                "for use with other applications (such "
@@ -217,7 +216,7 @@ class TstDocuments : public QObject {
         QFETCH(QByteArray, edited);
         DocFixture fx;
         const QString path = fx.writeFile("doc.html", bytes);
-        frmTemplate* w = LoadIntoEditor(path);
+        frmTemplate* w = OpenDocument(path);
         QVERIFY(w);
         QCOMPARE(w->txtFile->Text(), text);
         QFile::remove(path);
@@ -262,14 +261,14 @@ class TstDocuments : public QObject {
         {
             test::AsOrdinaryUser user(fx.env.dir());
             if (!user.active()) QSKIP(qPrintable(user.why()));
-            QVERIFY(!LoadIntoEditor(path));
+            QVERIFY(!OpenDocument(path));
         }
         QCOMPARE(OpenDocumentCount, 1);
         QCOMPARE(ActiveEditor()->Text(), QString("unsaved work"));
         QCOMPARE(LastFilePath, path);
         QCOMPARE(fx.env.messages.size(), 1);
         const QString msg = fx.env.lastMessage();
-        QVERIFY2(msg.contains("\"" + DocFileNameOf(path) + "\"") &&
+        QVERIFY2(msg.contains("\"" + FileNameOf(path) + "\"") &&
                      msg.contains("could not be opened") && msg.endsWith(reason),
                  qPrintable(msg));
     }
@@ -324,7 +323,7 @@ class TstDocuments : public QObject {
         QFile::setPermissions(fx.path("shared"), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                      QFileDevice::ReadOther |
                                                      QFileDevice::ExeOther);
-        frmTemplate* w = LoadIntoEditor(page);
+        frmTemplate* w = OpenDocument(page);
         QVERIFY(w);
         w->txtFile->SetText("<p>new</p>");
         QVERIFY(w->IsModified());
@@ -365,7 +364,7 @@ class TstDocuments : public QObject {
         };
         QVERIFY(QFile::setPermissions(path, readOnly));
         const bool mayWrite = QFileInfo(path).isWritable(); // an administrator may
-        frmTemplate* w = LoadIntoEditor(path);
+        frmTemplate* w = OpenDocument(path);
         QVERIFY(w);
         w->txtFile->SetText("<p>b</p>");
         SaveDocument();
@@ -401,11 +400,10 @@ class TstDocuments : public QObject {
         QCOMPARE(fx.main->windowTitle(), base + " - [Untitled2]");
         NewDocument();
         QCOMPARE(fx.main->windowTitle(), base + " - [Untitled3]");
-        LoadIntoEditor(fx.writeFile("page.html", "<p>a</p>"));
+        OpenDocument(fx.writeFile("page.html", "<p>a</p>"));
         QCOMPARE(fx.main->windowTitle(), base + " - [page.html]");
         fx.env.fileAnswers = {fx.path("renamed.html")};
-        SaveAsRequested = true;
-        SaveDocument();
+        SaveDocument(true);
         QCOMPARE(fx.main->windowTitle(), base + " - [renamed.html]");
         // With no document left the frame shows its own caption.
         for (int slot = 1; slot <= SlotCount(); ++slot)
@@ -437,8 +435,7 @@ class TstDocuments : public QObject {
         };
         activate(1);
         fx.env.fileAnswers = {fx.path("renamed.html")};
-        SaveAsRequested = true;
-        SaveDocument();
+        SaveDocument(true);
         QCOMPARE(fx.main->windowTitle(), base + " - [renamed.html]");
         activate(2);
         QCOMPARE(fx.main->windowTitle(), base + " - [Untitled2]");
@@ -478,7 +475,7 @@ class TstDocuments : public QObject {
         NewDocument();
         fx.main->PrepareMenu("mnuFile");
         const QString path = fx.writeFile("page.html", "<p>a</p>");
-        frmTemplate* w = LoadIntoEditor(path);
+        frmTemplate* w = OpenDocument(path);
         w->txtFile->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtFile));
         w->txtFile->SetSelStart(0);

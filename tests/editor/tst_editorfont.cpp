@@ -60,7 +60,7 @@ class TstEditorFont : public QObject {
                          "\xE2\x80\x9Cquotes\xE2\x80\x9D \xE2\x86\x92 arrows.</p></body></html>");
         g_messages.clear();
         const QtMessageHandler old = qInstallMessageHandler(keepMessage);
-        frmTemplate* w = LoadIntoEditor(page);
+        frmTemplate* w = OpenDocument(page);
         QVERIFY(w);
         w->show();
         QImage shot(w->size(), QImage::Format_RGB32);

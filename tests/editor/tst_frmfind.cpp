@@ -1,7 +1,7 @@
 // Find and replace on a real document, with scripted message boxes.
+#include "core/commandregistry.h"
 #include "editor/frmfind.h"
 #include "editorfixture.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QCheckBox>
 #include <QLabel>

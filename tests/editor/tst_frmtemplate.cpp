@@ -3,10 +3,10 @@
 // windows, and files dropped from the file list.
 #include "editor/docfixture.h"
 
+#include "core/commandregistry.h"
 #include "core/engine/settingsstore.h"
 #include "core/msgbox.h"
 #include "editor/coloring.h"
-#include "mainwindow/commandregistry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -146,7 +146,7 @@ class TstFrmTemplate : public QObject {
     void colouringPassesDoNotModify() {
         DocFixture fx;
         WriteSetting("Options", "ColorTagsOnOpen", "1");
-        frmTemplate* w = LoadIntoEditor(fx.writeFile("page.html", "<p><b>x</b></p>"));
+        frmTemplate* w = OpenDocument(fx.writeFile("page.html", "<p><b>x</b></p>"));
         QVERIFY(w);
         QCOMPARE(w->txtFile->CharColor(0), quint32(65408)); // coloured as it opened
         QVERIFY(!SlotRecord(w->Slot())->modified);

@@ -1,9 +1,9 @@
 // The matching tag in a real document window: the indicators under the tag at the
 // caret and its partner, and Go to Matching Tag through the frame's keys.
+#include "core/commandnames.h"
 #include "core/engine/settingsstore.h"
 #include "editor/tagmatching.h"
 #include "editorfixture.h"
-#include "mainwindow/commandnames.h"
 
 #include <QAction>
 

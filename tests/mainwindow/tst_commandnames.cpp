@@ -1,11 +1,11 @@
-// Commands are named once (mainwindow/commandnames.h) and every name the program uses
+// Commands are named once (core/commandnames.h) and every name the program uses
 // is one the action table defines: the constants, every name still written as text in
 // a look-up or registration anywhere in src/, and the frame's answer to a name it does
 // not have.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/failure.h"
 #include "mainwindow/actiontable.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
 #include "support/testenv.h"
 
@@ -27,17 +27,6 @@ QString readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// The names one namespace of commandnames.h gives, as written there.
-QStringList namesIn(const QString& header, const QString& ns) {
-    const int from = header.indexOf("namespace " + ns + " {");
-    const int to = header.indexOf("} // namespace " + ns, from);
-    static const QRegularExpression literal(QStringLiteral("\"([^\"]+)\""));
-    QStringList out;
-    for (const auto& m : literal.globalMatch(header.mid(from, to - from)))
-        out << m.captured(1);
-    return out;
-}
-
 bool isButtonKey(const QString& key) {
     for (const ActionDef& d : ActionTable())
         if (d.kind == ActionDef::Button && d.name == key) return true;
@@ -53,41 +42,38 @@ bool isToolbar(const QString& name) {
 class TstCommandNames : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void everyConstantIsDefinedByTheTable() {
-        const QString header = readAll(sourceRoot() + "/mainwindow/commandnames.h");
-        const QStringList commands = namesIn(header, "cmd");
-        QVERIFY(commands.size() > 100);
-        for (const QString& name : commands) {
+    void everyListedNameIsDefinedByTheTable() {
+        QVERIFY(MenuNames().size() > 100);
+        for (const QString& name : MenuNames()) {
             const ActionDef* d = FindActionDef(name);
             QVERIFY2(d && d->kind != ActionDef::Button, qPrintable(name));
         }
-        for (const QString& name : namesIn(header, "bar"))
+        for (const QString& name : BarNames())
             QVERIFY2(isToolbar(name), qPrintable(name));
-        for (const QString& key : namesIn(header, "btn"))
+        for (const QString& key : ButtonKeys())
             QVERIFY2(isButtonKey(key), qPrintable(key));
+        QCOMPARE(QString(btn::HTMLHelp), QString("HTML Help"));
+        QCOMPARE(QString(cmd::mnuRecentFile[4]), QString("mnuRecentFile4"));
     }
 
-    void everyTableEntryIsNamedByAConstant() {
-        const QString header = readAll(sourceRoot() + "/mainwindow/commandnames.h");
-        const QStringList commands = namesIn(header, "cmd");
-        const QStringList keys = namesIn(header, "btn");
+    void everyTableEntryIsNamedByTheList() {
         for (const ActionDef& d : ActionTable()) {
             if (d.name.isEmpty()) continue; // an unnamed separator
             if (d.kind == ActionDef::Button)
-                QVERIFY2(keys.contains(d.name), qPrintable(d.name));
+                QVERIFY2(ButtonKeys().contains(d.name), qPrintable(d.name));
             else
-                QVERIFY2(commands.contains(d.name), qPrintable(d.name));
+                QVERIFY2(MenuNames().contains(d.name), qPrintable(d.name));
         }
     }
 
     // A name written as text where an item, menu, button, toolbar or command is looked up
     // or registered must be one the table defines.
     void namesWrittenAsTextInTheSourcesResolve() {
-        // frame->action("..."), m->button("...", "..."), RegisterCommand("..."),
-        // CommandRegistrar reg("...") and the like.
+        // frame->action("..."), m->button("...", "..."), commands.Register("..."),
+        // RunCommand("...") and the like.
         static const QRegularExpression use(QStringLiteral(
-            "(?:(?:->|\\.)(action|menu|button|toolbar)|\\b(RegisterCommand|HasCommand|"
-            "RunCommand|CommandRegistrar\\s+\\w+))\\(\\s*\"([^\"]*)\"(?:\\s*,\\s*\"([^\"]*)\")?"));
+            "(?:(?:->|\\.)(action|menu|button|toolbar|Register|Has|Run)|\\b(RegisterCommand|"
+            "HasCommand|RunCommand))\\(\\s*\"([^\"]*)\"(?:\\s*,\\s*\"([^\"]*)\")?"));
         QStringList wrong;
         QDirIterator it(sourceRoot(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -116,8 +102,6 @@ class TstCommandNames : public QObject {
         QVERIFY(IsCommandName(btn::Copy));     // a button with a command of its own
         QVERIFY(!IsCommandName(cmd::mnuFile)); // a menu runs nothing
         QVERIFY(!IsCommandName("mnuTabelItem"));
-        for (const QString& id : RegisteredCommands())
-            QVERIFY2(IsCommandName(id), qPrintable(id));
     }
 
 #ifdef QT_NO_DEBUG

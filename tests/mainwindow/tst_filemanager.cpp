@@ -6,8 +6,8 @@
 
 #include "core/api.h"
 #include "core/engine/settingsstore.h"
+#include "core/filetools.h"
 #include "mainwindow/filemanagerpane.h"
-#include "mainwindow/filetools.h"
 #include "support/engine/ordinaryuser.h"
 
 #include <QComboBox>

@@ -3,12 +3,12 @@
 // leaves it as it was, and the offer bar never takes the keyboard from the editor.
 #include "editor/docfixture.h"
 
+#include "core/commandnames.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "editor/coloring.h"
 #include "editor/engine/pageformat.h"
 #include "editor/longlineoffer.h"
-#include "mainwindow/commandnames.h"
 #include "mainwindow/formatpagecommand.h"
 
 #include <QAction>
@@ -43,7 +43,7 @@ class TstFormatPageCommand : public QObject {
     std::unique_ptr<DocFixture> fx;
 
     Opened open(const QString& name, const QString& text) {
-        frmTemplate* w = LoadIntoEditor(fx->writeFile(name, text.toUtf8()));
+        frmTemplate* w = OpenDocument(fx->writeFile(name, text.toUtf8()));
         if (!w) return {};
         fx->main->activateWindow();
         if (!QTest::qWaitForWindowActive(fx->main.get())) return {};

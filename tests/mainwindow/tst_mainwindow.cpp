@@ -1,19 +1,22 @@
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
+#include "editor/registration.h"
 #include "editor/txtfile.h"
 #include "mainwindow/actiontable.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/frmwallpaper.h"
 #include "mainwindow/helpviewer.h"
 #include "mainwindow/launcher.h"
 #include "mainwindow/leftpanewidth.h"
 #include "mainwindow/mditagforge.h"
 #include "mainwindow/netcheck.h"
+#include "mainwindow/registration.h"
 #include "mainwindow/toolbarcustomize.h"
 #include "support/testenv.h"
+#include "tools/registration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -773,6 +776,90 @@ class TestMainWindow : public QObject {
         QCOMPARE(OpenDocumentCount, 1);
         env.reset(); // a fresh environment with its scripted answers
         env = std::make_unique<test::TestEnv>();
+    }
+
+    // Keys the editor would take for itself (Ctrl+T transposes lines, Ctrl+L cuts a line,
+    // Ctrl+D duplicates, Ctrl+U lower-cases): typed inside the editor, each runs its menu
+    // command and leaves the text alone.
+    void freedKeysTypedInTheEditorRunTheirCommands_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Ctrl+T") << int(Qt::Key_T) << QString(cmd::mnuTableItem);
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << QString(cmd::mnuListItem);
+        QTest::newRow("Ctrl+D") << int(Qt::Key_D) << QString(cmd::mnuFindItem);
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << QString(cmd::mnuUnderlineItem);
+    }
+    void freedKeysTypedInTheEditorRunTheirCommands() {
+        QFETCH(int, key);
+        QFETCH(QString, command);
+        frame->show();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        NewDocument();
+        TxtFile* ed = ActiveEditor();
+        ed->SetText("one\r\ntwo");
+        ed->SetSelStart(0);
+        ed->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed));
+        QStringList ran;
+        RegisterCommand(command, [&ran, command] { ran << command; });
+        QTest::keyClick(ed, Qt::Key(key), Qt::ControlModifier);
+        // The areas' own handlers again.
+        RegisterEditor(Commands());
+        RegisterMainWindow(Commands());
+        RegisterTools(Commands());
+        QCOMPARE(ran, QStringList{command});
+        QCOMPARE(ed->Text(), QString("one\r\ntwo"));
+    }
+
+    // The Window menu lists the open documents in the order they were opened, checks the
+    // active one, switches to the one chosen and follows closing.
+    void windowMenuListsTheOpenDocuments() {
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        const auto listed = [this] {
+            frame->PrepareMenu(cmd::mnuWindow);
+            QStringList out;
+            bool after = false;
+            for (QAction* a : frame->menu(cmd::mnuWindow)->actions()) {
+                if (after) out << (a->isChecked() ? "* " : "") + a->text();
+                after = after || a == frame->action(cmd::sepWindowList);
+            }
+            return out;
+        };
+        QCOMPARE(listed(), QStringList());
+        QVERIFY(!frame->action(cmd::sepWindowList)->isVisible());
+        for (int i = 0; i < 3; ++i)
+            NewDocument();
+        QCOMPARE(listed(), QStringList({"&1 Untitled1", "&2 Untitled2", "* &3 Untitled3"}));
+        QVERIFY(frame->action(cmd::sepWindowList)->isVisible());
+        for (QAction* a : frame->menu(cmd::mnuWindow)->actions())
+            if (a->text() == "&1 Untitled1") a->trigger();
+        QCOMPARE(ActiveDocumentWindow()->Caption(), QString("Untitled1"));
+        QCOMPARE(listed(), QStringList({"* &1 Untitled1", "&2 Untitled2", "&3 Untitled3"}));
+        QVERIFY(DocumentWindow(2)->CloseWindow());
+        QTRY_COMPARE(frame->mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(listed().size(), 2);
+        QCOMPARE(listed().last(), QString("&2 Untitled3"));
+    }
+
+    // The buttons of the three toolbars, in their order ("|" a separator).
+    void toolbarsShowTheirButtonsInOrder() {
+        const auto shown = [this](const char* bar) {
+            QStringList keys;
+            for (QAction* a : frame->toolbar(bar)->actions())
+                keys << (a->isSeparator() ? QString("|") : a->text());
+            return keys;
+        };
+        QCOMPARE(shown(bar::ToolbarStandard), QStringList({"New", "Open", "Save", "|", "Print", "|",
+                                                           "Cut", "Copy", "Paste", "|", "Find"}));
+        QCOMPARE(shown(bar::ToolbarMain),
+                 QStringList({"View", "|", "Link", "Image", "Table", "Form", "Frames", "Font",
+                              "List", "Media", "|", "HTML Help"}));
+        QCOMPARE(shown(bar::ToolbarTags),
+                 QStringList({"QuickColor", "|",   "Bold", "Italics", "Underline", "Center", "|",
+                              "Br",         "Par", "|",    "H1",      "H2",        "H3",     "H4",
+                              "H5",         "H6",  "|",    "Comment", "WWW",       "Table"}));
     }
 
     // Kept last: it replaces two clipboard handlers for the rest of the run.

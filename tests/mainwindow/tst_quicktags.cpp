@@ -1,11 +1,11 @@
 // Quick tags: the text, caret and selection of every command in both tag cases,
 // and the commands on a real document (input boxes, limits, file and date).
+#include "core/commandregistry.h"
 #include "core/engine/clock.h"
 #include "core/engine/settingsstore.h"
 #include "core/termination.h"
 #include "editor/documents.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/engine/quicktags.h"
 #include "mainwindow/mditagforge.h"
 #include "support/engine/ordinaryuser.h"

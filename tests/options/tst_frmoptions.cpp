@@ -3,17 +3,17 @@
 // keys and their note; the extension lists (their messages, written at once, put back
 // by Cancel with Load's repair kept); the link history buttons; the document's
 // unmodified state; the first start.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
+#include "core/engine/linkhistory.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "options/frmfontchoice.h"
 #include "options/frmoptions.h"
-#include "tools/engine/linkhistory.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,21 +141,25 @@ class TstFrmOptions : public QObject {
             tabs << dlg.SSTab1->tabText(i);
         QCOMPARE(tabs, QStringList({"Browser", "Editor", "Files", "General", "Tags", "Printing"}));
         QVERIFY(dlg.btnOkay->isDefault());
-        QCOMPARE(dlg.optSaveBeforeView[2]->text(), QString("Always save as a temporary file"));
-        QCOMPARE(dlg.optFullScreen->text(), QString("View web page only - full screen"));
-        QCOMPARE(dlg.btnClearLinks->toolTip(), QString("Delete all links in link history file"));
-        QCOMPARE(dlg.btnEditLinks->toolTip(), QString("View/Edit link history file"));
-        QCOMPARE(dlg.chkClosingPar->text(), QString("Insert closing </p> tag for paragraphs"));
+        QCOMPARE(dlg.pgBrowser->optSaveBeforeView[2]->text(),
+                 QString("Always save as a temporary file"));
+        QCOMPARE(dlg.pgBrowser->optFullScreen->text(), QString("View web page only - full screen"));
+        QCOMPARE(dlg.pgGeneral->btnClearLinks->toolTip(),
+                 QString("Delete all links in link history file"));
+        QCOMPARE(dlg.pgGeneral->btnEditLinks->toolTip(), QString("View/Edit link history file"));
+        QCOMPARE(dlg.pgTags->chkClosingPar->text(),
+                 QString("Insert closing </p> tag for paragraphs"));
         bool ampersand = false;
         for (QLabel* l : dlg.findChildren<QLabel*>())
             ampersand = ampersand || l->text() == "Paragraphs & line breaks:";
         QVERIFY(ampersand);
         QStringList categories;
-        for (int i = 0; i < dlg.cboExt->count(); ++i)
-            categories << dlg.cboExt->itemText(i);
+        for (int i = 0; i < dlg.pgFiles->cboExt->count(); ++i)
+            categories << dlg.pgFiles->cboExt->itemText(i);
         QCOMPARE(categories, QStringList({"images", "scripts", "sounds", "videos", "web pages"}));
-        QCOMPARE(dlg.cboExt->currentText(), QString("web pages"));
-        QCOMPARE(listItems(dlg.ListExt), QStringList({".htm", ".html", ".shtml", ".asp", ".sml"}));
+        QCOMPARE(dlg.pgFiles->cboExt->currentText(), QString("web pages"));
+        QCOMPARE(listItems(dlg.pgFiles->ListExt),
+                 QStringList({".htm", ".html", ".shtml", ".asp", ".sml"}));
     }
 
     // Every key goes into its control and comes back unchanged through Okay.
@@ -214,35 +218,40 @@ class TstFrmOptions : public QObject {
             WriteSetting("Options", it.key(), it.value());
         frmOptions* dlg = open();
         QVERIFY(dlg);
-        QVERIFY(dlg->optTileVertical->isChecked());
-        QVERIFY(dlg->OptExternal->isChecked());
-        QVERIFY(dlg->optSaveBeforeView[3]->isChecked());
-        QCOMPARE(dlg->lblFont->text(), QString("DejaVu Sans Mono 12"));
-        QVERIFY(dlg->lblFont->font().italic());
-        QCOMPARE(dlg->lblFont->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        QCOMPARE(dlg->shpEditorBackColor->palette().color(QPalette::Window), QColor(0, 0, 0));
-        QCOMPARE(dlg->shpTagColor[0]->palette().color(QPalette::Window), QColor(1, 0, 0));
-        QVERIFY(dlg->optCustomDir->isChecked());
-        QCOMPARE(dlg->txtCustomDir->text(), QString("/t/pages"));
-        QVERIFY(dlg->btnOpen->isEnabled());
-        QVERIFY(dlg->optStartupWith[2]->isChecked());
-        QCOMPARE(dlg->txtOpenStart->text(), QString("/t/start.htm"));
-        QVERIFY(dlg->optDefaultTemplateFile->isChecked());
-        QCOMPARE(dlg->txtDefaultTemplate->text(), QString("/t/template.htm"));
-        QCOMPARE(dlg->txtDefaultEmailAddr->text(), QString("me@example.org"));
-        QVERIFY(!dlg->CheckHexColors->isChecked());
-        QVERIFY(dlg->chkUpperTags->isChecked() && dlg->chkWhileTyping->isChecked());
-        QVERIFY(!dlg->chkClosingPar->isChecked() && !dlg->chkColorTypedTags->isChecked());
-        QVERIFY(!dlg->chkOfferFormat->isChecked());
-        QVERIFY(!dlg->chkCompletion->isChecked());
-        QCOMPARE(dlg->spnMargin[0]->value(), 3);
-        QCOMPARE(dlg->lblMargin[0]->text(), QString("0.75"));
-        QCOMPARE(dlg->lblMargin[3]->text(), QString("1.5"));
-        QVERIFY(!dlg->chkPrintInColor->isChecked() && dlg->chkLandscape->isChecked());
-        QVERIFY(dlg->optQuality[1]->isChecked());
-        QVERIFY(dlg->chkCheckAfterSave->isChecked() && !dlg->chkCheckShowWarnings->isChecked());
-        QCOMPARE(dlg->cboCheckDoctype->currentText(), QString("HTML 4.01 Frameset"));
-        QCOMPARE(listItems(dlg->ListExt), QStringList({".htm", ".xyz"}));
+        QVERIFY(dlg->pgBrowser->optTileVertical->isChecked());
+        QVERIFY(dlg->pgBrowser->OptExternal->isChecked());
+        QVERIFY(dlg->pgBrowser->optSaveBeforeView[3]->isChecked());
+        QCOMPARE(dlg->pgEditor->lblFont->text(), QString("DejaVu Sans Mono 12"));
+        QVERIFY(dlg->pgEditor->lblFont->font().italic());
+        QCOMPARE(dlg->pgEditor->lblFont->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(dlg->pgEditor->shpEditorBackColor->palette().color(QPalette::Window),
+                 QColor(0, 0, 0));
+        QCOMPARE(dlg->pgTags->shpTagColor[0]->palette().color(QPalette::Window), QColor(1, 0, 0));
+        QVERIFY(dlg->pgFiles->optCustomDir->isChecked());
+        QCOMPARE(dlg->pgFiles->txtCustomDir->text(), QString("/t/pages"));
+        QVERIFY(dlg->pgFiles->btnOpen->isEnabled());
+        QVERIFY(dlg->pgGeneral->optStartupWith[2]->isChecked());
+        QCOMPARE(dlg->pgGeneral->txtOpenStart->text(), QString("/t/start.htm"));
+        QVERIFY(dlg->pgGeneral->optDefaultTemplateFile->isChecked());
+        QCOMPARE(dlg->pgGeneral->txtDefaultTemplate->text(), QString("/t/template.htm"));
+        QCOMPARE(dlg->pgGeneral->txtDefaultEmailAddr->text(), QString("me@example.org"));
+        QVERIFY(!dlg->pgGeneral->CheckHexColors->isChecked());
+        QVERIFY(dlg->pgTags->chkUpperTags->isChecked() && dlg->pgTags->chkWhileTyping->isChecked());
+        QVERIFY(!dlg->pgTags->chkClosingPar->isChecked() &&
+                !dlg->pgTags->chkColorTypedTags->isChecked());
+        QCOMPARE(dlg->pgPrinting->spnMargin[0]->value(), 3);
+        QCOMPARE(dlg->pgPrinting->lblMargin[0]->text(), QString("0.75"));
+        QCOMPARE(dlg->pgPrinting->lblMargin[3]->text(), QString("1.5"));
+        QVERIFY(!dlg->pgPrinting->chkPrintInColor->isChecked() &&
+                dlg->pgPrinting->chkLandscape->isChecked());
+        QVERIFY(dlg->pgPrinting->optQuality[1]->isChecked());
+        QCOMPARE(listItems(dlg->pgFiles->ListExt), QStringList({".htm", ".xyz"}));
+        QVERIFY(!dlg->pgEditor->chkOfferFormat->isChecked());
+        QVERIFY(!dlg->pgTags->chkCompletion->isChecked());
+        QVERIFY(dlg->findChild<QCheckBox*>("chkCheckAfterSave")->isChecked());
+        QVERIFY(!dlg->findChild<QCheckBox*>("chkCheckShowWarnings")->isChecked());
+        QCOMPARE(dlg->findChild<QComboBox*>("cboCheckDoctype")->currentText(),
+                 QString("HTML 4.01 Frameset"));
         click(dlg->btnOkay);
         QVERIFY(!fx->main->findChild<frmOptions*>() ||
                 !fx->main->findChild<frmOptions*>()->isVisible());
@@ -256,38 +265,39 @@ class TstFrmOptions : public QObject {
     void everyControlSaves() {
         frmOptions* dlg = open();
         QVERIFY(dlg);
-        click(dlg->OptExternal);
-        click(dlg->optSaveBeforeView[1]);
-        click(dlg->optTileHoriz);
-        click(dlg->optCustomDir);
+        click(dlg->pgBrowser->OptExternal);
+        click(dlg->pgBrowser->optSaveBeforeView[1]);
+        click(dlg->pgBrowser->optTileHoriz);
+        click(dlg->pgFiles->optCustomDir);
         folders.push_back("/srv/www");
-        click(dlg->btnOpen);
+        click(dlg->pgFiles->btnOpen);
         QCOMPARE(asked.last().DialogTitle, QString("Choose a default folder to open files from."));
-        click(dlg->optStartupWith[2]);
+        click(dlg->pgGeneral->optStartupWith[2]);
         fx->env.fileAnswers.push_back("/srv/www/start.htm");
-        click(dlg->btnOpenStart);
+        click(dlg->pgGeneral->btnOpenStart);
         QCOMPARE(asked.last().DialogTitle, QString("Select a file"));
         QVERIFY(asked.last().Filter.contains("Web Tagforge Scripts"));
-        click(dlg->optDefaultTemplateFile);
+        click(dlg->pgGeneral->optDefaultTemplateFile);
         fx->env.fileAnswers.push_back("/srv/www/t.htm");
-        click(dlg->btnOpenTemplate);
+        click(dlg->pgGeneral->btnOpenTemplate);
         QCOMPARE(asked.last().DialogTitle, QString("Select a file to use as the default template"));
-        dlg->txtDefaultEmailAddr->clear();
-        QTest::keyClicks(dlg->txtDefaultEmailAddr, "web@example.net");
-        click(dlg->CheckHexColors);
-        QVERIFY(dlg->chkCompletion->isChecked()); // on by default
-        for (QCheckBox* c :
-             {dlg->chkUpperTags, dlg->chkWhileTyping, dlg->chkClosingPar, dlg->chkCompletion,
-              dlg->chkColorTypedTags, dlg->chkColorOnOpen, dlg->chkColorInsertedTags,
-              dlg->chkOfferFormat, dlg->chkPrintInColor, dlg->chkLandscape})
+        dlg->pgGeneral->txtDefaultEmailAddr->clear();
+        QTest::keyClicks(dlg->pgGeneral->txtDefaultEmailAddr, "web@example.net");
+        click(dlg->pgGeneral->CheckHexColors);
+        QVERIFY(dlg->pgTags->chkCompletion->isChecked()); // on by default
+        for (QCheckBox* c : {dlg->pgTags->chkUpperTags, dlg->pgTags->chkWhileTyping,
+                             dlg->pgTags->chkClosingPar, dlg->pgTags->chkColorTypedTags,
+                             dlg->pgTags->chkColorOnOpen, dlg->pgTags->chkColorInsertedTags,
+                             dlg->pgPrinting->chkPrintInColor, dlg->pgPrinting->chkLandscape,
+                             dlg->pgTags->chkCompletion, dlg->pgEditor->chkOfferFormat})
             click(c);
-        dlg->spnMargin[0]->stepUp();
-        dlg->spnMargin[1]->stepDown();
-        QCOMPARE(dlg->lblMargin[0]->text(), QString("0.75"));
-        click(dlg->optQuality[0]);
-        click(dlg->chkCheckAfterSave);
-        click(dlg->chkCheckShowWarnings);
-        dlg->cboCheckDoctype->setCurrentText("HTML 4.01 Strict");
+        dlg->pgPrinting->spnMargin[0]->stepUp();
+        dlg->pgPrinting->spnMargin[1]->stepDown();
+        QCOMPARE(dlg->pgPrinting->lblMargin[0]->text(), QString("0.75"));
+        click(dlg->pgPrinting->optQuality[0]);
+        click(dlg->findChild<QCheckBox*>("chkCheckAfterSave"));
+        click(dlg->findChild<QCheckBox*>("chkCheckShowWarnings"));
+        dlg->findChild<QComboBox*>("cboCheckDoctype")->setCurrentText("HTML 4.01 Strict");
         click(dlg->btnOkay);
         const QMap<QString, QString> s = options();
         QCOMPARE(s["ExternalBrowser"], QString("True"));
@@ -324,7 +334,7 @@ class TstFrmOptions : public QObject {
         WriteSetting("Options", "TagLinkColor", "16744576");
         frmOptions* dlg = open();
         colors.push_back(255);
-        click(dlg->btnTagColor[0]);
+        click(dlg->pgTags->btnTagColor[0]);
         QCOMPARE(asked.last().Color, quint32(16744576)); // starts from the swatch
         QCOMPARE(asked.last().Flags, int(CdlFlags::RGBInit));
         QCOMPARE(fx->env.messages.size(), 1);
@@ -336,10 +346,10 @@ class TstFrmOptions : public QObject {
         QCOMPARE(QApplication::focusWidget(), dlg->btnOkay);
         // A second change says nothing more; a cancelled dialog changes nothing.
         colors.push_back(0xFFFFFF);
-        click(dlg->btnBackColor);
-        click(dlg->btnTagColor[3]);
+        click(dlg->pgEditor->btnBackColor);
+        click(dlg->pgTags->btnTagColor[3]);
         QCOMPARE(fx->env.messages.size(), 1);
-        QCOMPARE(dlg->lblFont->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(dlg->pgEditor->lblFont->palette().color(QPalette::Window), QColor(255, 255, 255));
         click(dlg->btnOkay);
         QCOMPARE(ReadSetting("Options", "TagLinkColor"), QString("16744576"));
         QCOMPARE(ReadSetting("Options", "NewTagLinkColor"), QString("255"));
@@ -356,21 +366,21 @@ class TstFrmOptions : public QObject {
         fx->ed->SetEditorFont(f);
         frmOptions* dlg = open();
         fonts.push_back({"DejaVu Sans Mono", 11, false, true, 255});
-        click(dlg->btnFont);
+        click(dlg->pgEditor->btnFont);
         const CommonDialog& req = asked.last();
         QCOMPARE(req.FontName, QString("DejaVu Serif"));
         QCOMPARE(req.FontSize, 14.0);
         QVERIFY(req.FontBold && !req.FontItalic);
         QCOMPARE(req.Flags, int(CdlFlags::CFEffects | CdlFlags::CFPrinterFonts));
-        QCOMPARE(dlg->lblFont->text(), QString("DejaVu Sans Mono  11"));
-        QCOMPARE(dlg->lblFont->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(dlg->pgEditor->lblFont->text(), QString("DejaVu Sans Mono  11"));
+        QCOMPARE(dlg->pgEditor->lblFont->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(fx->env.messages.size(), 1); // the note
         // Cancelled: nothing changes, and the editor's selection is gone.
         fx->setText("<p>abc</p>");
         fx->ed->Select(1, 3);
-        click(dlg->btnFont);
+        click(dlg->pgEditor->btnFont);
         QCOMPARE(fx->ed->SelLength(), 0);
-        QCOMPARE(dlg->lblFont->text(), QString("DejaVu Sans Mono  11"));
+        QCOMPARE(dlg->pgEditor->lblFont->text(), QString("DejaVu Sans Mono  11"));
         click(dlg->btnOkay);
         QCOMPARE(ReadSetting("Options", "NewEditorFontName"), QString("DejaVu Sans Mono"));
         QCOMPARE(ReadSetting("Options", "NewEditorFontSize"), QString("11"));
@@ -396,13 +406,13 @@ class TstFrmOptions : public QObject {
 
     void extensionAddAndDelete() {
         frmOptions* dlg = open();
-        dlg->cboExt->setCurrentIndex(dlg->cboExt->findText("scripts"));
-        emit dlg->cboExt->activated(dlg->cboExt->currentIndex());
-        QCOMPARE(listItems(dlg->ListExt), QStringList({".js", ".vbs", ".pl", ".cgi"}));
+        dlg->pgFiles->cboExt->setCurrentIndex(dlg->pgFiles->cboExt->findText("scripts"));
+        emit dlg->pgFiles->cboExt->activated(dlg->pgFiles->cboExt->currentIndex());
+        QCOMPARE(listItems(dlg->pgFiles->ListExt), QStringList({".js", ".vbs", ".pl", ".cgi"}));
         // Invalid, OK asks again; then three letters get their period; written at once.
         fx->env.inputAnswers = {".toolong", "PHP"};
         fx->env.msgAnswers.push_back(Msg::OK);
-        click(dlg->btnAddExt);
+        click(dlg->pgFiles->btnAddExt);
         QCOMPARE(fx->env.inputs.size(), 2);
         QCOMPARE(fx->env.inputs[0].title, QString("Enter New Extension"));
         QCOMPARE(fx->env.inputs[0].prompt,
@@ -416,35 +426,35 @@ class TstFrmOptions : public QObject {
         // Invalid, Cancel ends; a duplicate is refused.
         fx->env.inputAnswers = {"a.b.c"};
         fx->env.msgAnswers.push_back(Msg::Cancel);
-        click(dlg->btnAddExt);
+        click(dlg->pgFiles->btnAddExt);
         fx->env.inputAnswers = {".JS"};
-        click(dlg->btnAddExt);
+        click(dlg->pgFiles->btnAddExt);
         QCOMPARE(fx->env.lastMessage(), QString("This extension is already in the list."));
-        QCOMPARE(dlg->ListExt->count(), 5);
+        QCOMPARE(dlg->pgFiles->ListExt->count(), 5);
         // Delete: none selected; No keeps it; Yes removes it.
-        dlg->ListExt->clearSelection();
-        dlg->ListExt->setCurrentRow(-1);
-        click(dlg->btnDeleteExt);
+        dlg->pgFiles->ListExt->clearSelection();
+        dlg->pgFiles->ListExt->setCurrentRow(-1);
+        click(dlg->pgFiles->btnDeleteExt);
         QCOMPARE(fx->env.lastMessage(), QString("First select an extension to delete."));
         QCOMPARE(fx->env.messages.last().title, QString("Missing Data"));
-        dlg->ListExt->setCurrentRow(0);
+        dlg->pgFiles->ListExt->setCurrentRow(0);
         fx->env.msgAnswers.push_back(Msg::No);
-        click(dlg->btnDeleteExt);
+        click(dlg->pgFiles->btnDeleteExt);
         QCOMPARE(fx->env.lastMessage(), QString("Delete extension \".js\"?"));
         QCOMPARE(fx->env.messages.last().defaultButton(), 1);
-        QCOMPARE(dlg->ListExt->count(), 5);
+        QCOMPARE(dlg->pgFiles->ListExt->count(), 5);
         fx->env.msgAnswers.push_back(Msg::Yes);
-        click(dlg->btnDeleteExt);
+        click(dlg->pgFiles->btnDeleteExt);
         QCOMPARE(ReadSetting("Options", "ExtScripts"), QString("*.vbs;*.pl;*.cgi;*.php"));
         // The last one stays.
-        dlg->cboExt->setCurrentIndex(dlg->cboExt->findText("sounds"));
+        dlg->pgFiles->cboExt->setCurrentIndex(dlg->pgFiles->cboExt->findText("sounds"));
         WriteSetting("Options", "ExtSounds", "*.wav");
-        emit dlg->cboExt->activated(dlg->cboExt->currentIndex());
-        dlg->ListExt->setCurrentRow(0);
-        click(dlg->btnDeleteExt);
+        emit dlg->pgFiles->cboExt->activated(dlg->pgFiles->cboExt->currentIndex());
+        dlg->pgFiles->ListExt->setCurrentRow(0);
+        click(dlg->pgFiles->btnDeleteExt);
         QCOMPARE(fx->env.lastMessage(),
                  QString("There must be at least one extension for each file type."));
-        QCOMPARE(dlg->ListExt->count(), 1);
+        QCOMPARE(dlg->pgFiles->ListExt->count(), 1);
     }
 
     // Cancel puts the lists back as they were when the dialog opened; a repair that
@@ -456,7 +466,7 @@ class TstFrmOptions : public QObject {
         QCOMPARE(ReadSetting("Options", "ExtWebPages"), Defaults.webPagePatterns);
         QCOMPARE(ReadSetting("Options", "ExtSounds"), Defaults.soundPatterns); // all six repaired
         fx->env.inputAnswers = {"xyz"};
-        click(dlg->btnAddExt);
+        click(dlg->pgFiles->btnAddExt);
         QVERIFY(ReadSetting("Options", "ExtWebPages").endsWith(";*.xyz"));
         click(dlg->btnCancel);
         QCOMPARE(ReadSetting("Options", "ExtWebPages"), Defaults.webPagePatterns);
@@ -464,10 +474,10 @@ class TstFrmOptions : public QObject {
         // Without a repair: an absent list stays absent.
         DeleteSetting("Options", "ExtVideos");
         dlg = open();
-        dlg->cboExt->setCurrentIndex(dlg->cboExt->findText("videos"));
-        emit dlg->cboExt->activated(dlg->cboExt->currentIndex());
+        dlg->pgFiles->cboExt->setCurrentIndex(dlg->pgFiles->cboExt->findText("videos"));
+        emit dlg->pgFiles->cboExt->activated(dlg->pgFiles->cboExt->currentIndex());
         fx->env.inputAnswers = {"mkv"};
-        click(dlg->btnAddExt);
+        click(dlg->pgFiles->btnAddExt);
         QVERIFY(SettingExists("Options", "ExtVideos"));
         QTest::keyClick(dlg, Qt::Key_Escape);
         QVERIFY(!SettingExists("Options", "ExtVideos"));
@@ -476,9 +486,9 @@ class TstFrmOptions : public QObject {
     // "Use this file:" or "Custom directory:" without a choice saves the defaults.
     void emptyChoicesSaveDefaults() {
         frmOptions* dlg = open();
-        click(dlg->optDefaultTemplateFile);
-        click(dlg->optCustomDir);
-        QVERIFY(dlg->btnOpenTemplate->isEnabled());
+        click(dlg->pgGeneral->optDefaultTemplateFile);
+        click(dlg->pgFiles->optCustomDir);
+        QVERIFY(dlg->pgGeneral->btnOpenTemplate->isEnabled());
         click(dlg->btnOkay);
         QCOMPARE(ReadSetting("Options", "Default Template"), QString("Use default"));
         QCOMPARE(ReadSetting("Options", "DefaultDir"), ProgramFolder);
@@ -489,15 +499,15 @@ class TstFrmOptions : public QObject {
         WriteSetting("Options", "StartupFile", "/t/old.htm");
         frmOptions* dlg = open();
         QVERIFY(!SettingExists("Options", "StartupFile"));
-        QVERIFY(dlg->txtOpenStart->text().isEmpty());
-        QVERIFY(!dlg->btnOpenStart->isEnabled());
+        QVERIFY(dlg->pgGeneral->txtOpenStart->text().isEmpty());
+        QVERIFY(!dlg->pgGeneral->btnOpenStart->isEnabled());
         // Choosing another option empties the field and its button rests.
-        click(dlg->optStartupWith[2]);
+        click(dlg->pgGeneral->optStartupWith[2]);
         fx->env.fileAnswers.push_back("/t/new.htm");
-        click(dlg->btnOpenStart);
-        click(dlg->optStartupWith[0]);
-        QVERIFY(dlg->txtOpenStart->text().isEmpty());
-        QVERIFY(!dlg->btnOpenStart->isEnabled());
+        click(dlg->pgGeneral->btnOpenStart);
+        click(dlg->pgGeneral->optStartupWith[0]);
+        QVERIFY(dlg->pgGeneral->txtOpenStart->text().isEmpty());
+        QVERIFY(!dlg->pgGeneral->btnOpenStart->isEnabled());
     }
 
     // The dialog is modeless: a document edited meanwhile keeps its changes.
@@ -522,7 +532,7 @@ class TstFrmOptions : public QObject {
         QFile::remove(path);
         frmOptions* dlg = open();
         // Edit creates the file with its two lines and opens it.
-        click(dlg->btnEditLinks);
+        click(dlg->pgGeneral->btnEditLinks);
         QVERIFY(QFile::exists(path));
         QCOMPARE(LastFilePath, path);
         frmTemplate* opened = ActiveDocumentWindow();
@@ -530,13 +540,13 @@ class TstFrmOptions : public QObject {
         QVERIFY(opened->Text().startsWith("<!-- Leave this line here"));
         AddToLinkHistory("http://example.org/");
         fx->env.msgAnswers.push_back(Msg::No);
-        click(dlg->btnClearLinks);
+        click(dlg->pgGeneral->btnClearLinks);
         QCOMPARE(fx->env.messages.last().title, QString("Confirm"));
         QCOMPARE(fx->env.messages.last().text,
                  QString("Delete all links in history file?  This action cannot be undone."));
         QCOMPARE(ReadLinkHistory().entries.size(), 1);
         fx->env.msgAnswers.push_back(Msg::Yes);
-        click(dlg->btnClearLinks);
+        click(dlg->pgGeneral->btnClearLinks);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts),

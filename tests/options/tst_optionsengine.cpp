@@ -171,7 +171,7 @@ class TstOptionsEngine : public QObject {
                               "PrtLeftMargin",     "PrtRightMargin",      "PrtTopMargin",
                               "PrtBottomMargin",   "PrtPrintInColor",     "PrtDefaultLandscape",
                               "PrtResolution",     "BeforeViewSave",      "CheckAfterSave",
-                              "CheckShowWarnings", "CheckDefaultDoctype"}));
+                              "CheckShowWarnings", "CheckDefaultDoctype", "ReopenSession"}));
     }
 
     // A display change goes to the New keys; the current ones stay until the next start.

@@ -1,11 +1,11 @@
 // Printing to a PDF file through the print dialog: the margins, the range chosen in the
 // dialog, page after page, colour and monochrome on white paper, orientation, quality,
 // and the cases that print nothing (a cancelled dialog, no room, no printer).
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/settingsstore.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "options/printing.h"
 
 #include <QImage>

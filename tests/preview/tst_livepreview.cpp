@@ -2,13 +2,14 @@
 // (not before, once per burst, never touching the file), relative pictures load from
 // the document's folder (an unsaved one's: the default folder), a 5 MB page shows, the
 // scroll position stays, and closing the document, unticking or another View stop it.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/settingsstore.h"
+#include "core/webview.h"
 #include "editor/docfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "preview/frmbrowser.h"
 #include "preview/livepreview.h"
-#include "preview/webview.h"
+#include "support/webscript.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -30,15 +31,10 @@ LazyWebView* view() {
     return b && b->brwWebBrowser->HasView() ? b->brwWebBrowser : nullptr;
 }
 
-// What a script in the shown page answers ("" without a page or an answer). A busy page
-// may answer after the wait is over: the answer then goes nowhere.
+// What a script in the shown page answers ("" without a page or an answer).
 QString js(const QString& script) {
-    LazyWebView* v = view();
-    if (!v) return QString();
-    auto answer = std::make_shared<std::optional<QString>>();
-    v->RunJavaScript(script, [answer](const QVariant& r) { *answer = r.toString(); });
-    if (!QTest::qWaitFor([&] { return answer->has_value(); }, 5000)) return QString();
-    return **answer;
+    const std::optional<QVariant> answer = test::ScriptAnswer(view(), script);
+    return answer ? answer->toString() : QString();
 }
 
 QString textOf(const char* id) {
@@ -61,7 +57,7 @@ class TstLivePreview : public QObject {
     std::unique_ptr<DocFixture> fx;
 
     frmTemplate* savedDocument(const QString& name, const QByteArray& html) {
-        frmTemplate* w = LoadIntoEditor(fx->writeFile(name, html));
+        frmTemplate* w = OpenDocument(fx->writeFile(name, html));
         if (w) w->SetModified(false);
         return w;
     }

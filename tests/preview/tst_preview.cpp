@@ -3,11 +3,12 @@
 // menus, its caption, layouts, closing rules, reloading a saved page), the open-page
 // and dial-up windows.
 #include "core/api.h"
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "core/webview.h"
 #include "editor/docfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/netcheck.h"
 #include "preview/engine/tempcopy.h"
 #include "preview/frmbrowser.h"
@@ -15,7 +16,7 @@
 #include "preview/frmopenpage.h"
 #include "preview/netconnections.h"
 #include "preview/preview.h"
-#include "preview/webview.h"
+#include "support/webscript.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -69,14 +70,8 @@ struct FakeNmcli {
 
 // The page's vertical scroll position as its script sees it (-1 without an answer).
 int scrollY(LazyWebView* view) {
-    int y = -1;
-    bool answered = false;
-    view->RunJavaScript("window.scrollY", [&](const QVariant& v) {
-        y = v.toInt();
-        answered = true;
-    });
-    if (!QTest::qWaitFor([&] { return answered; }, 5000)) return -1;
-    return y;
+    const std::optional<QVariant> y = test::ScriptAnswer(view, "window.scrollY");
+    return y ? y->toInt() : -1;
 }
 
 } // namespace
@@ -88,7 +83,7 @@ class TstPreview : public QObject {
 
     frmTemplate* savedDocument(const QString& name, const QByteArray& html) {
         const QString path = fx->writeFile(name, html);
-        frmTemplate* w = LoadIntoEditor(path);
+        frmTemplate* w = OpenDocument(path);
         if (w) w->SetModified(false);
         return w;
     }

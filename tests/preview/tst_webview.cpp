@@ -1,8 +1,8 @@
 // The lazily created web view: nothing of the browser engine at start-up (not even its
 // libraries), a local page loads, and script dialogs never block.
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "mainwindow/mditagforge.h"
-#include "preview/webview.h"
 #include "support/testenv.h"
 
 #include <QApplication>

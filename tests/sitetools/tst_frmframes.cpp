@@ -1,17 +1,17 @@
 // The Frames tool on real widgets: a layout filled in and inserted as a user does it,
 // the checks and their questions, the sliders and the % box, browsing, the body-tag
 // warning, and closing.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
 #include "sitetools/frmframes.h"
 #include "support/testenv.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

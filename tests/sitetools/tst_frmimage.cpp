@@ -2,12 +2,12 @@
 // alternate text, download time), the fields' limits, the map name, the source
 // checks and the tag put into the document.
 #include "core/commondialog.h"
+#include "core/digitbox.h"
 #include "core/engine/settingsstore.h"
 #include "core/frame.h"
 #include "editor/editorfixture.h"
 #include "sitetools/engine/imagetool.h"
 #include "sitetools/frmimage.h"
-#include "tools/digitbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

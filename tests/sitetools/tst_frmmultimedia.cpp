@@ -1,16 +1,16 @@
 // The Multimedia tool on a real document: sound and video tags, the tabs and their
 // shared size frame, checks of the source, scripts from the database, one window.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
+#include "core/digitbox.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "core/filetools.h"
 #include "core/frame.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/filetools.h"
+#include "core/toolwindow.h"
 #include "sitetools/frmmultimedia.h"
 #include "sitetools/frmscriptdbase.h"
-#include "tools/digitbox.h"
-#include "tools/toolwindow.h"
 
 #include "editor/editorfixture.h"
 
@@ -100,7 +100,7 @@ class TstFrmMultimedia : public QObject {
         QCOMPARE(t->SliderVolume->toolTip(), QString("80%"));
         click(t->chkAutoStart);
         QTest::keyClicks(t->txtWidth, "10x");
-        click(t->btnOk);
+        click(t->btnOkay);
         QCOMPARE(doc(),
                  QString("<embed src=\"a.wav\" autostart=\"true\" volume=\"80\" width=\"10\">"));
         QCOMPARE(fx->ed->SelStart(), int(doc().size()));
@@ -135,7 +135,7 @@ class TstFrmMultimedia : public QObject {
         QTest::keyClicks(t->txtVertical, "7");
         t->cboAlign->setFocus();
         QTest::keyClick(t->cboAlign, Qt::Key_Down);
-        click(t->btnOk);
+        click(t->btnOkay);
         QCOMPARE(doc(),
                  QString("<EMBED SRC=\"Intro.MOV\" LOOP=\"true\" ALIGN=\"left\" VSPACE=\"7\">"));
     }
@@ -177,7 +177,7 @@ class TstFrmMultimedia : public QObject {
 
     void doubtfulAndMissingSources() {
         frmMultimedia* t = openTool();
-        click(t->btnOk);
+        click(t->btnOkay);
         QCOMPARE(fx->env.messages.last().title, QString("Missing Data"));
         QCOMPARE(fx->env.lastMessage(), QString("The source attribute specifies the filename of "
                                                 "the sound.\r\n\r\nEnter required data in the "
@@ -186,7 +186,7 @@ class TstFrmMultimedia : public QObject {
         QTest::keyClicks(t->txtSound, "song.xyz");
         QVERIFY(t->txtSound->palette().color(QPalette::Base) != QColor(192, 0, 0));
 
-        click(t->btnOk); // default answer: No
+        click(t->btnOkay); // default answer: No
         QCOMPARE(fx->env.messages.last().title, QString("Warning"));
         QCOMPARE(fx->env.messages.last().style,
                  int(Msg::YesNo | Msg::Question | Msg::DefaultButton2));
@@ -196,7 +196,7 @@ class TstFrmMultimedia : public QObject {
         QVERIFY(doc().isEmpty());
 
         fx->env.msgAnswers = {Msg::Yes};
-        click(t->btnOk);
+        click(t->btnOkay);
         QCOMPARE(doc(), QString("<embed src=\"song.xyz\">"));
     }
 
@@ -210,7 +210,7 @@ class TstFrmMultimedia : public QObject {
         QCOMPARE(QApplication::focusWidget(), t->ListJavaScript);
         t->ListJavaScript->setCurrentRow(row(t->ListJavaScript, "Confirm message"));
         fx->setText("<html>\r\n</html>", 8);
-        click(t->btnOk);
+        click(t->btnOkay);
         const QString script =
             QString::fromLatin1(fileBytes(QDir(ScriptsFolder).filePath("CONFIRM.TGFS")));
         QCOMPARE(doc(), "<html>\r\n" + script + "</html>");
@@ -231,7 +231,7 @@ class TstFrmMultimedia : public QObject {
         QVERIFY(!t->btnCustomize->isEnabled());
         QVERIFY(QFileInfo::exists(QDir(ScriptsFolder).filePath("SCRIPT_INDEX.TAGF")));
         QTest::keyClick(t, Qt::Key_P, Qt::AltModifier);
-        click(t->btnOk);
+        click(t->btnOkay);
         QCOMPARE(fx->env.lastMessage(), QString("The script field specifies what script you want "
                                                 "to insert.\r\n\r\nEnter required data in the "
                                                 "SCRIPT field."));
@@ -244,7 +244,7 @@ class TstFrmMultimedia : public QObject {
         QCOMPARE(fx->env.messages[0].title, QString("Could Not Access Scripts"));
         QVERIFY(!t->ListJavaScript->isEnabled());
         QTest::keyClicks(t->txtSound, "a.wav"); // sounds still work
-        click(t->btnOk);
+        click(t->btnOkay);
         QCOMPARE(doc(), QString("<embed src=\"a.wav\">"));
     }
 
@@ -255,7 +255,7 @@ class TstFrmMultimedia : public QObject {
         QTest::keyClick(t, Qt::Key_P, Qt::AltModifier);
         t->ListJavaScript->setCurrentRow(row(t->ListJavaScript, "Simple calculator"));
         QVERIFY(QFile::remove(QDir(ScriptsFolder).filePath("CALC.TGFS")));
-        click(t->btnOk);
+        click(t->btnOkay);
         QCOMPARE(fx->env.messages.last().title, QString("Script File Not Found"));
         QCOMPARE(fx->env.messages.last().style, int(Msg::Critical | Msg::HelpButton));
         QVERIFY(fx->env.lastMessage().contains("could not find the file \"CALC.TGFS\"\r\nin "));
@@ -274,7 +274,7 @@ class TstFrmMultimedia : public QObject {
         QCOMPARE(openTool(), t);
         QVERIFY(t->isVisible());
         QCOMPARE(t->ListJavaScript->currentItem()->text(), QString("Simple calculator"));
-        click(t->btnOk);
+        click(t->btnOkay);
         QVERIFY(fx->env.lastMessage().contains("could not find the script \"Simple calculator\""));
         QVERIFY(doc().isEmpty());
     }
@@ -297,7 +297,7 @@ class TstFrmMultimedia : public QObject {
         for (QWidget* w : QApplication::topLevelWidgets())
             tools += qobject_cast<frmMultimedia*>(w) != nullptr;
         QCOMPARE(tools, 1);
-        click(t->btnOk);
+        click(t->btnOkay);
         QCOMPARE(doc(), QString("<embed src=\"tune.mid\">"));
     }
 

@@ -3,16 +3,17 @@
 // visible lines and the active document; a vanished file is named in one message while
 // the rest open; with the option off (Options dialog) nothing reopens; an exit a
 // document refuses records nothing.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/session.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/docfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "options/frmoptions.h"
+#include "options/optionspages.h"
 #include "startup/frmstartup.h"
 #include "startup/session.h"
 #include "startup/startupsequence.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -98,9 +99,9 @@ class TstSessions : public QObject {
         const QString a = fx.writeFile("site/a.html", page(400).toUtf8());
         const QString b = fx.writeFile("site/b.html", page(50).toUtf8());
         const QString c = fx.writeFile("site/c.css", "p { color: red }");
-        frmTemplate* wa = LoadIntoEditor(a);
-        frmTemplate* wb = LoadIntoEditor(b);
-        QVERIFY(LoadIntoEditor(c));
+        frmTemplate* wa = OpenDocument(a);
+        frmTemplate* wb = OpenDocument(b);
+        QVERIFY(OpenDocument(c));
         // A typed untitled page is no part of the session (crash recovery keeps those).
         frmTemplate* scratch = NewDocument();
         scratch->txtFile->SetText("<p>scratch</p>");
@@ -156,7 +157,7 @@ class TstSessions : public QObject {
         const QString b = fx.writeFile("b.html", "<p>b</p>");
         const QString c = fx.writeFile("c.html", "<p>c</p>");
         for (const QString& p : {a, b, c})
-            QVERIFY(LoadIntoEditor(p));
+            QVERIFY(OpenDocument(p));
         QVERIFY(fx.main->close());
         QVERIFY(QFile::remove(a));
         QVERIFY(QFile::remove(c));
@@ -173,16 +174,16 @@ class TstSessions : public QObject {
     void optionOffReopensNothing() {
         DocFixture fx;
         startUp(fx);
-        QVERIFY(LoadIntoEditor(fx.writeFile("a.html", "<p>a</p>")));
+        QVERIFY(OpenDocument(fx.writeFile("a.html", "<p>a</p>")));
         // Options, General tab: the box is ticked; untick it and press Okay.
         RunCommand(cmd::mnuOptionsItem);
         frmOptions* dlg = ToolWindow<frmOptions>::Current();
         QVERIFY(dlg);
         QVERIFY(QTest::qWaitForWindowActive(dlg));
-        QVERIFY(dlg->chkReopenSession->isChecked());
+        QVERIFY(dlg->pgGeneral->chkReopenSession->isChecked());
         dlg->SSTab1->setCurrentIndex(3);
-        QTest::mouseClick(dlg->chkReopenSession, Qt::LeftButton, {},
-                          QPoint(8, dlg->chkReopenSession->height() / 2));
+        QTest::mouseClick(dlg->pgGeneral->chkReopenSession, Qt::LeftButton, {},
+                          QPoint(8, dlg->pgGeneral->chkReopenSession->height() / 2));
         QTest::mouseClick(dlg->btnOkay, Qt::LeftButton);
         QCOMPARE(ReadSetting("Options", "ReopenSession"), QString("0"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -196,7 +197,7 @@ class TstSessions : public QObject {
     void aRefusedExitRecordsNothing() {
         DocFixture fx;
         startUp(fx);
-        QVERIFY(LoadIntoEditor(fx.writeFile("a.html", "<p>a</p>")));
+        QVERIFY(OpenDocument(fx.writeFile("a.html", "<p>a</p>")));
         frmTemplate* typed = NewDocument();
         typed->txtFile->SetText("<p>keep me</p>");
         fx.env.msgAnswers.push_back(Msg::Cancel);

@@ -2,8 +2,8 @@
 // real widgets.
 #include "editor/docfixture.h"
 
+#include "core/commandnames.h"
 #include "core/engine/settingsstore.h"
-#include "mainwindow/commandnames.h"
 #include "mainwindow/commandrules.h"
 #include "startup/engine/about.h"
 #include "startup/frmabout.h"

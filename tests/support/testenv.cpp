@@ -1,8 +1,12 @@
 #include "support/testenv.h"
 
+#include "startup/composition.h"
+
 namespace tf::test {
 
 TestEnv::TestEnv() {
+    // The program's areas wired as at start-up (once per test program).
+    WireProgram();
     SetMsgHandler([this](const MsgRequest& r) {
         messages.append(r);
         if (!msgAnswers.empty()) {

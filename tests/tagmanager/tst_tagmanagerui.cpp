@@ -1,11 +1,11 @@
 // The Tag Manager tree, the value chooser, the drop-down colour list and the special
 // characters window on real widgets, driven with clicks and keys.
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
 #include "editor/documents.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/helpviewer.h"
 #include "mainwindow/mditagforge.h"
 #include "support/testenv.h"

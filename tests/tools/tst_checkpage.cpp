@@ -2,13 +2,13 @@
 // document, its rows follow edits above them (also edits made while the check runs),
 // switch with the active document and go with a closed one; Esc stops a big page's
 // check; a save checks the page when the option asks for it.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "core/frame.h"
 #include "editor/documents.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "tools/checkpage.h"
 #include "tools/problemspane.h"
 

@@ -1,12 +1,14 @@
-// The shared pieces of the tool dialogs on real widgets: typing limits, digit-only
-// boxes, the digit box with its up/down control, program changes, "on top" and one
-// window per tool.
+// The shared pieces of the tool dialogs on real widgets: the Okay/Cancel/Help row,
+// typing limits, digit-only boxes, the digit box with its up/down control, program
+// changes, "on top" and one window per tool.
+#include "core/commondialog.h"
+#include "core/digitbox.h"
+#include "core/ontop.h"
+#include "core/programchange.h"
+#include "core/tooldialog.h"
+#include "core/toolwindow.h"
+#include "core/typingrules.h"
 #include "support/testenv.h"
-#include "tools/digitbox.h"
-#include "tools/ontop.h"
-#include "tools/programchange.h"
-#include "tools/toolwindow.h"
-#include "tools/typingrules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +46,25 @@ void paste(QWidget* w, const QString& text) {
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
 }
 
+// A dialog of the kit: one box, then the row of buttons.
+class KitDialog : public ToolDialog {
+  public:
+    explicit KitDialog(Qt::Orientation orientation) {
+        box = new QLineEdit(this);
+        ButtonRow look;
+        look.orientation = orientation;
+        look.help = orientation == Qt::Horizontal ? HelpLook::Picture : HelpLook::Text;
+        QBoxLayout* row = MakeButtonRow(310, look);
+        auto* lay = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::TopToBottom
+                                                                 : QBoxLayout::LeftToRight,
+                                   this);
+        lay->addWidget(box);
+        lay->addLayout(row);
+        connect(btnOkay, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    QLineEdit* box;
+};
+
 class ToolA : public QDialog {
   public:
     using QDialog::QDialog;
@@ -62,6 +83,70 @@ class TstDialogPieces : public QObject {
   private Q_SLOTS:
     void init() { env = std::make_unique<TestEnv>(); }
     void cleanup() { env.reset(); }
+
+    // ---- the Okay/Cancel/Help row
+
+    void buttonRowKeysAndHelp_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("helpText");
+        QTest::newRow("row") << int(Qt::Horizontal) << QString();
+        QTest::newRow("column") << int(Qt::Vertical) << QString("&Help");
+    }
+    void buttonRowKeysAndHelp() {
+        QFETCH(int, orientation);
+        QFETCH(QString, helpText);
+        QStringList opened;
+        SetHelpViewer([&](const QString& file) { opened << file.section('#', 1); });
+        KitDialog dlg{Qt::Orientation(orientation)};
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.btnOkay->text(), QString("&Okay"));
+        QCOMPARE(dlg.btnCancel->text(), QString("&Cancel"));
+        QCOMPARE(dlg.btnHelp->text(), helpText);
+        QCOMPARE(dlg.btnHelp->toolTip(), helpText.isEmpty() ? QString("Help") : QString());
+        QVERIFY(dlg.btnOkay->isDefault());
+
+        // Tab order: the box, Okay, Cancel, Help.
+        dlg.box->setFocus();
+        for (QWidget* next :
+             {(QWidget*)dlg.btnOkay, (QWidget*)dlg.btnCancel, (QWidget*)dlg.btnHelp}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        // The Help button and F1 open the topic.
+        QTest::mouseClick(dlg.btnHelp, Qt::LeftButton);
+        QTest::keyClick(dlg.box, Qt::Key_F1);
+        QCOMPARE(opened, QStringList({"topic310", "topic310"}));
+        SetHelpViewer(nullptr);
+
+        // Enter on Cancel still goes to Okay, the default button.
+        dlg.btnCancel->setFocus();
+        QTest::keyClick(dlg.btnCancel, Qt::Key_Return);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(dlg.isHidden());
+    }
+
+    void cancelEscAndCloseBoxReject_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close box") << 2;
+    }
+    void cancelEscAndCloseBoxReject() {
+        QFETCH(int, way);
+        KitDialog dlg{Qt::Horizontal};
+        QSignalSpy rejected(&dlg, &QDialog::rejected);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.box->setFocus();
+        if (way == 0) QTest::mouseClick(dlg.btnCancel, Qt::LeftButton);
+        if (way == 1) QTest::keyClick(dlg.box, Qt::Key_Escape);
+        if (way == 2) dlg.close();
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(dlg.isHidden());
+    }
 
     // ---- typing limit
 

@@ -1,18 +1,18 @@
 // The form tool on real widgets: a form built page by page with keys and clicks, the
 // checks and their messages, the protected action prefix, the preview page in the
 // browser view, Okay inserting into the document, the preview file gone afterwards.
+#include "core/commandregistry.h"
+#include "core/digitbox.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
+#include "core/webview.h"
 #include "editor/documents.h"
 #include "editor/frmtemplate.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
-#include "preview/webview.h"
 #include "support/testenv.h"
-#include "tools/digitbox.h"
 #include "tools/frmform.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +38,13 @@ QString lines(const QStringList& l) {
     for (const QString& x : l)
         s += x + NL;
     return s;
+}
+
+// A control of the dialog by its name (each page owns its controls).
+template <class T> T* child(QObject* dialog, const char* name) {
+    T* w = dialog->findChild<T*>(name);
+    if (!w) qFatal("no control %s", name);
+    return w;
 }
 
 bool isMarked(QWidget* w) {
@@ -96,28 +103,30 @@ class TstFrmForm : public QObject {
         QCOMPARE(f->CurrentPage(), FormPage::FormProperties);
         QVERIFY(!f->fraDescText->isVisible());
         QVERIFY(!f->fraAddElement->isVisible());
-        QCOMPARE(f->txtFormAction->text(), QString("mailto:me@example.com"));
-        QTRY_COMPARE(QApplication::focusWidget(), f->txtFormAction);
-        QCOMPARE(f->cboFormMethod->currentText(), QString("post"));
-        QTRY_COMPARE(f->txtFormAction->selectedText(), QString("me@example.com"));
-        QVERIFY(f->optFormEmailAction->isChecked());
-        QCOMPARE(f->txtCellPadding->Text(), QString("4"));
-        QCOMPARE(f->txtListboxSize->text(), QString("3"));
-        QVERIFY(!f->Web1->HasView()); // no browser engine before the preview shows
+        QCOMPARE(child<QLineEdit>(f, "txtFormAction")->text(), QString("mailto:me@example.com"));
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(f, "txtFormAction"));
+        QCOMPARE(child<QComboBox>(f, "cboFormMethod")->currentText(), QString("post"));
+        QTRY_COMPARE(child<QLineEdit>(f, "txtFormAction")->selectedText(),
+                     QString("me@example.com"));
+        QVERIFY(child<QRadioButton>(f, "optFormEmailAction")->isChecked());
+        QCOMPARE(child<DigitBox>(f, "txtCellPadding")->Text(), QString("4"));
+        QCOMPARE(child<QLineEdit>(f, "txtListboxSize")->text(), QString("3"));
+        QVERIFY(!child<LazyWebView>(f, "Web1")
+                     ->HasView()); // no browser engine before the preview shows
 
         // Hints: focus and typing; a picked colour is named with its value.
-        f->txtFormName->setFocus();
+        child<QLineEdit>(f, "txtFormName")->setFocus();
         QCOMPARE(frame->PanelText(1), QString("Name used to identify the form in code."));
         page(f, FormPage::TableProperties);
         QCOMPARE(frame->PanelText(1), QString("Table alignment."));
-        f->cboBgColor->setFocus();
-        QTest::keyClick(f->cboBgColor, Qt::Key_Down);
-        QCOMPARE(f->cboBgColor->currentText(), QString("AliceBlue"));
+        child<QComboBox>(f, "cboBgColor")->setFocus();
+        QTest::keyClick(child<QComboBox>(f, "cboBgColor"), Qt::Key_Down);
+        QCOMPARE(child<QComboBox>(f, "cboBgColor")->currentText(), QString("AliceBlue"));
         QCOMPARE(frame->PanelText(1), QString("AliceBlue (#F0F8FF)"));
-        QTest::keyClicks(f->txtBorder, "12");
+        QTest::keyClicks(child<DigitBox>(f, "txtBorder"), "12");
         QCOMPARE(frame->PanelText(1), QString("Size of the table border, in pixels."));
-        QTest::keyClicks(f->txtBorder, "3");
-        QCOMPARE(f->txtBorder->Text(), QString("12")); // two digits at most
+        QTest::keyClicks(child<DigitBox>(f, "txtBorder"), "3");
+        QCOMPARE(child<DigitBox>(f, "txtBorder")->Text(), QString("12")); // two digits at most
         // The command raises the open window instead of opening a second one.
         RunCommand("mnuFormItem");
         QCOMPARE(ToolWindow<frmForm>::Current(), f);
@@ -128,11 +137,20 @@ class TstFrmForm : public QObject {
     void focusOrderOfTheTextBoxPage() {
         frmForm* f = open();
         page(f, FormPage::TextBoxes);
-        QTRY_COMPARE(QApplication::focusWidget(), f->txtTextName);
-        const QList<QWidget*> order{
-            f->txtTextSize,  f->txtTextValue, f->txtTextMaxLen, f->chkTextPass, f->txtDescText,
-            f->optLeftAlign, f->cboColSpan,   f->btnAdd,        f->btnAddNext,  f->btnOkay,
-            f->btnCancel,    f->btnHelp,      f->chkAutoPreview};
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(f, "txtTextName"));
+        const QList<QWidget*> order{child<QLineEdit>(f, "txtTextSize"),
+                                    child<QLineEdit>(f, "txtTextValue"),
+                                    child<QLineEdit>(f, "txtTextMaxLen"),
+                                    child<QCheckBox>(f, "chkTextPass"),
+                                    f->txtDescText,
+                                    f->optLeftAlign,
+                                    f->cboColSpan,
+                                    f->btnAdd,
+                                    f->btnAddNext,
+                                    f->btnOkay,
+                                    f->btnCancel,
+                                    f->btnHelp,
+                                    f->chkAutoPreview};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -149,35 +167,35 @@ class TstFrmForm : public QObject {
         // Text box: the name suggests the descriptive text; Enter in the name box adds.
         page(f, FormPage::TextBoxes);
         QCOMPARE(f->btnAdd->toolTip(), QString("add textbox"));
-        QTRY_COMPARE(QApplication::focusWidget(), f->txtTextName);
-        QTest::keyClicks(f->txtTextName, "email");
-        QTest::keyClick(f->txtTextName, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(f, "txtTextName"));
+        QTest::keyClicks(child<QLineEdit>(f, "txtTextName"), "email");
+        QTest::keyClick(child<QLineEdit>(f, "txtTextName"), Qt::Key_Tab);
         QCOMPARE(f->DescSuggestion(), QString("Email:"));
-        type(f->txtTextSize, "20");
-        f->txtTextMaxLen->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(f->txtTextMaxLen->selectedText(), QString("20"));
-        QTest::keyClick(f->txtTextMaxLen, Qt::Key_Delete);
+        type(child<QLineEdit>(f, "txtTextSize"), "20");
+        child<QLineEdit>(f, "txtTextMaxLen")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(child<QLineEdit>(f, "txtTextMaxLen")->selectedText(), QString("20"));
+        QTest::keyClick(child<QLineEdit>(f, "txtTextMaxLen"), Qt::Key_Delete);
         f->txtDescText->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(f->txtDescText->selectedText(), QString("Email:"));
         QTest::keyClicks(f->txtDescText, "E-mail:");
-        f->txtTextValue->setFocus(Qt::TabFocusReason);
+        child<QLineEdit>(f, "txtTextValue")->setFocus(Qt::TabFocusReason);
         QVERIFY(f->btnAdd->isDefault());
-        QTest::keyClick(f->txtTextValue, Qt::Key_Return);
-        QCOMPARE(f->txtTextName->text(), QString());
-        QCOMPARE(f->txtTextSize->text(), QString());
+        QTest::keyClick(child<QLineEdit>(f, "txtTextValue"), Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(f, "txtTextName")->text(), QString());
+        QCOMPARE(child<QLineEdit>(f, "txtTextSize")->text(), QString());
         QCOMPARE(f->txtDescText->text(), QString());
 
         // Check box with a column span, on the next line.
         page(f, FormPage::CheckBoxes);
         QCOMPARE(f->optTopAlign->text(), QString("right"));
-        type(f->txtCheckboxName, "news");
-        click(f->chkCheckboxChecked);
+        type(child<QLineEdit>(f, "txtCheckboxName"), "news");
+        click(child<QCheckBox>(f, "chkCheckboxChecked"));
         f->cboColSpan->setCurrentIndex(1);
         f->txtDescText->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(f->txtDescText->text(), QString("News"));
         QTest::keyClicks(f->txtDescText, "Send me news");
         QTest::mouseClick(f->btnAddNext, Qt::LeftButton);
-        QVERIFY(!f->chkCheckboxChecked->isChecked());
+        QVERIFY(!child<QCheckBox>(f, "chkCheckboxChecked")->isChecked());
         QCOMPARE(f->cboColSpan->currentIndex(), -1);
 
         // Radio group: items first, then the name.
@@ -187,45 +205,45 @@ class TstFrmForm : public QObject {
         QCOMPARE(env->lastMessage(),
                  QString("You must first add at least one radio button to the group.\r\n\r\n"
                          "Enter required data in the RADIO GROUP CONTENTS field."));
-        QVERIFY(isMarked(f->fraRadioContents));
-        QCOMPARE(QApplication::focusWidget(), f->btnAddToRadio);
+        QVERIFY(isMarked(child<QGroupBox>(f, "fraRadioContents")));
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(f, "btnAddToRadio"));
         env->inputAnswers = {" yes ", "no", "  "};
-        QTest::mouseClick(f->btnAddToRadio, Qt::LeftButton);
-        QVERIFY(!isMarked(f->fraRadioContents));
-        QTest::mouseClick(f->btnAddToRadio, Qt::LeftButton);
-        QTest::mouseClick(f->btnAddToRadio, Qt::LeftButton);
-        QCOMPARE(f->lstRadio->count(), 2);
+        QTest::mouseClick(child<QPushButton>(f, "btnAddToRadio"), Qt::LeftButton);
+        QVERIFY(!isMarked(child<QGroupBox>(f, "fraRadioContents")));
+        QTest::mouseClick(child<QPushButton>(f, "btnAddToRadio"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(f, "btnAddToRadio"), Qt::LeftButton);
+        QCOMPARE(child<QListWidget>(f, "lstRadio")->count(), 2);
         QCOMPARE(env->inputs.last().title, QString("Add item to radio button group"));
-        type(f->txtRadioName, "q");
+        type(child<QLineEdit>(f, "txtRadioName"), "q");
         QTest::mouseClick(f->btnAdd, Qt::LeftButton);
-        QCOMPARE(f->lstRadio->count(), 0);
+        QCOMPARE(child<QListWidget>(f, "lstRadio")->count(), 0);
 
         // List box: size 1 is refused by value, 2 passes.
         page(f, FormPage::ListBoxes);
         env->inputAnswers = {"a", "b"};
-        QTest::mouseClick(f->btnAddListItem, Qt::LeftButton);
-        QTest::mouseClick(f->btnAddListItem, Qt::LeftButton);
-        type(f->txtListboxName, "l");
-        f->txtListboxSize->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(f->txtListboxSize->selectedText(), QString("3"));
-        QTest::keyClicks(f->txtListboxSize, "1");
+        QTest::mouseClick(child<QPushButton>(f, "btnAddListItem"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(f, "btnAddListItem"), Qt::LeftButton);
+        type(child<QLineEdit>(f, "txtListboxName"), "l");
+        child<QLineEdit>(f, "txtListboxSize")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(child<QLineEdit>(f, "txtListboxSize")->selectedText(), QString("3"));
+        QTest::keyClicks(child<QLineEdit>(f, "txtListboxSize"), "1");
         QTest::mouseClick(f->btnAddNext, Qt::LeftButton);
         QCOMPARE(env->messages.last().title, QString("Invalid Data"));
         QCOMPARE(env->lastMessage(), QString("Listbox size must be at least 2."));
-        QVERIFY(isMarked(f->txtListboxSize));
-        QCOMPARE(QApplication::focusWidget(), f->txtListboxSize);
-        f->txtListboxSize->selectAll();
-        QTest::keyClicks(f->txtListboxSize, "2");
-        QVERIFY(!isMarked(f->txtListboxSize));
+        QVERIFY(isMarked(child<QLineEdit>(f, "txtListboxSize")));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(f, "txtListboxSize"));
+        child<QLineEdit>(f, "txtListboxSize")->selectAll();
+        QTest::keyClicks(child<QLineEdit>(f, "txtListboxSize"), "2");
+        QVERIFY(!isMarked(child<QLineEdit>(f, "txtListboxSize")));
         optLeft(f);
         QTest::mouseClick(f->btnAddNext, Qt::LeftButton);
-        QCOMPARE(f->txtListboxSize->text(), QString("3"));
+        QCOMPARE(child<QLineEdit>(f, "txtListboxSize")->text(), QString("3"));
 
         // Table: border 1, width 90 %.
         page(f, FormPage::TableProperties);
-        type(f->txtBorder, "1");
-        type(f->txtWidth, "90");
-        click(f->chkWidthPercent);
+        type(child<DigitBox>(f, "txtBorder"), "1");
+        type(child<QLineEdit>(f, "txtWidth"), "90");
+        click(child<QCheckBox>(f, "chkWidthPercent"));
 
         QTest::mouseClick(f->btnOkay, Qt::LeftButton);
         QTRY_VERIFY(!ToolWindow<frmForm>::Current());
@@ -285,35 +303,35 @@ class TstFrmForm : public QObject {
         page(f, FormPage::HiddenFields);
         QVERIFY(!f->btnAddNext->isEnabled());
         QVERIFY(!f->cboColSpan->isEnabled());
-        type(f->txtHiddenName, "id");
+        type(child<QLineEdit>(f, "txtHiddenName"), "id");
         QTest::mouseClick(f->btnAdd, Qt::LeftButton);
         QCOMPARE(env->lastMessage(),
                  QString("The value attribute specifies a hidden field's value.\r\n\r\n"
                          "Enter required data in the VALUE field."));
-        QCOMPARE(QApplication::focusWidget(), f->txtHiddenValue);
-        QTest::keyClicks(f->txtHiddenValue, "7");
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(f, "txtHiddenValue"));
+        QTest::keyClicks(child<QLineEdit>(f, "txtHiddenValue"), "7");
         QTest::mouseClick(f->btnAdd, Qt::LeftButton);
         QCOMPARE(f->CurrentPage(), FormPage::HiddenFields); // no preview after a hidden field
-        QVERIFY(!f->Web1->HasView());
+        QVERIFY(!child<LazyWebView>(f, "Web1")->HasView());
 
         // An action of only "http://www." counts as missing.
         page(f, FormPage::FormProperties);
-        click(f->optFormUrlAction);
-        QCOMPARE(f->txtFormAction->text(), QString("http://www."));
+        click(child<QRadioButton>(f, "optFormUrlAction"));
+        QCOMPARE(child<QLineEdit>(f, "txtFormAction")->text(), QString("http://www."));
         QTest::mouseClick(f->btnOkay, Qt::LeftButton);
         QCOMPARE(env->lastMessage(),
                  QString("The form action attribute is required in order to receive the "
                          "contents of a form.\r\n\r\nEnter required data in the ACTION ADDRESS "
                          "field."));
-        QVERIFY(isMarked(f->txtFormAction));
-        QCOMPARE(QApplication::focusWidget(), f->txtFormAction);
+        QVERIFY(isMarked(child<QLineEdit>(f, "txtFormAction")));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(f, "txtFormAction"));
 
         // A doubtful e-mail address is asked about; No keeps the dialog.
-        click(f->optFormEmailAction);
-        QVERIFY(!isMarked(f->txtFormAction));
-        f->txtFormAction->setFocus();
-        f->txtFormAction->end(false);
-        QTest::keyClicks(f->txtFormAction, "me@example.de");
+        click(child<QRadioButton>(f, "optFormEmailAction"));
+        QVERIFY(!isMarked(child<QLineEdit>(f, "txtFormAction")));
+        child<QLineEdit>(f, "txtFormAction")->setFocus();
+        child<QLineEdit>(f, "txtFormAction")->end(false);
+        QTest::keyClicks(child<QLineEdit>(f, "txtFormAction"), "me@example.de");
         env->msgAnswers = {Msg::No};
         QTest::mouseClick(f->btnOkay, Qt::LeftButton);
         const MsgRequest& q = env->messages.last();
@@ -334,7 +352,7 @@ class TstFrmForm : public QObject {
 
     void actionPrefixKeys() {
         frmForm* f = open();
-        QLineEdit* a = f->txtFormAction;
+        QLineEdit* a = child<QLineEdit>(f, "txtFormAction");
         a->setFocus();
         a->setText("mailto:");
         a->setCursorPosition(7);
@@ -352,7 +370,7 @@ class TstFrmForm : public QObject {
         QCOMPARE(a->text(), QString("mailto:x@y.co"));
 
         // URL mode shows "http://www." but protects only "http://".
-        click(f->optFormUrlAction);
+        click(child<QRadioButton>(f, "optFormUrlAction"));
         a->setFocus();
         a->setCursorPosition(11);
         QTest::keyClick(a, Qt::Key_Backspace);
@@ -363,11 +381,13 @@ class TstFrmForm : public QObject {
         QCOMPARE(a->cursorPosition(), 7);
     }
 
-    // An access key on a label or frame moves the focus to the first control of its
-    // group (the text box, or the checked option) and changes no value.
+    // An access key on a label or a frame moves the focus to its group's first control
+    // (the text box, or the checked option) and changes nothing.
     void accessKeysOfLabelsAndFramesOnlyMoveTheFocus() {
         frmForm* f = open();
-        QLineEdit* action = f->txtFormAction;
+        QLineEdit* action = child<QLineEdit>(f, "txtFormAction");
+        auto* url = child<QRadioButton>(f, "optFormUrlAction");
+        auto* email = child<QRadioButton>(f, "optFormEmailAction");
         auto alt = [](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
             QCoreApplication::processEvents();
@@ -379,63 +399,65 @@ class TstFrmForm : public QObject {
         action->end(false);
         QTest::keyClicks(action, "someone@example.org");
         alt(Qt::Key_A); // "&Action:"
-        QCOMPARE(QApplication::focusWidget(), f->optFormEmailAction);
-        QVERIFY(f->optFormEmailAction->isChecked());
-        QVERIFY(!f->optFormUrlAction->isChecked());
+        QCOMPARE(QApplication::focusWidget(), email);
+        QVERIFY(email->isChecked());
+        QVERIFY(!url->isChecked());
         QCOMPARE(action->text(), QString("mailto:someone@example.org"));
 
         page(f, FormPage::TextBoxes);
-        QTRY_COMPARE(QApplication::focusWidget(), f->txtTextName);
+        auto* left = child<QRadioButton>(f, "optLeftAlign");
+        auto* top = child<QRadioButton>(f, "optTopAlign");
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(f, "txtTextName"));
         alt(Qt::Key_G); // "Ali&gnment:"
-        QCOMPARE(QApplication::focusWidget(), f->optTopAlign);
-        QVERIFY(f->optTopAlign->isChecked());
-        QVERIFY(!f->optLeftAlign->isChecked());
+        QCOMPARE(QApplication::focusWidget(), top);
+        QVERIFY(top->isChecked());
+        QVERIFY(!left->isChecked());
         alt(Qt::Key_D); // "&Descriptive text"
         QCOMPARE(QApplication::focusWidget(), f->txtDescText);
-        QVERIFY(f->optTopAlign->isChecked());
+        QVERIFY(top->isChecked());
 
         page(f, FormPage::ListBoxes);
         alt(Qt::Key_L); // "&Listbox contents"
-        QCOMPARE(QApplication::focusWidget(), f->lstActualList);
+        QCOMPARE(QApplication::focusWidget(), child<QListWidget>(f, "lstActualList"));
     }
 
     void itemListsAndEnclosureType() {
         frmForm* f = open();
         f->chkAutoPreview->setChecked(false);
         page(f, FormPage::ComboBoxes);
-        QTest::mouseClick(f->btnClearCombo, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(f, "btnClearCombo"), Qt::LeftButton);
         QCOMPARE(env->lastMessage(),
                  QString("The combobox is already empty.  Click Add to add an item to the "
                          "combobox."));
         QCOMPARE(env->messages.last().title, QString("Note"));
         env->inputAnswers = {"one", "two"};
-        QTest::mouseClick(f->btnAddToCombo, Qt::LeftButton);
-        QTest::mouseClick(f->btnAddToCombo, Qt::LeftButton);
-        QCOMPARE(f->cboActualCombo->currentText(), QString("one"));
+        QTest::mouseClick(child<QPushButton>(f, "btnAddToCombo"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(f, "btnAddToCombo"), Qt::LeftButton);
+        QCOMPARE(child<QComboBox>(f, "cboActualCombo")->currentText(), QString("one"));
         env->msgAnswers = {Msg::No};
-        QTest::mouseClick(f->btnClearCombo, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(f, "btnClearCombo"), Qt::LeftButton);
         QCOMPARE(env->lastMessage(), QString("Remove all combobox items?"));
         QCOMPARE(env->messages.last().defaultButton(), 1);
-        QCOMPARE(f->cboActualCombo->count(), 2);
+        QCOMPARE(child<QComboBox>(f, "cboActualCombo")->count(), 2);
         env->msgAnswers = {Msg::Yes};
-        QTest::mouseClick(f->btnClearCombo, Qt::LeftButton);
-        QCOMPARE(f->cboActualCombo->count(), 0);
-        QCOMPARE(QApplication::focusWidget(), f->btnAddToCombo);
+        QTest::mouseClick(child<QPushButton>(f, "btnClearCombo"), Qt::LeftButton);
+        QCOMPARE(child<QComboBox>(f, "cboActualCombo")->count(), 0);
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(f, "btnAddToCombo"));
 
         // A file upload sets and locks the enclosure type.
         page(f, FormPage::FileUpload);
-        type(f->txtFileUpName, "up");
+        type(child<QLineEdit>(f, "txtFileUpName"), "up");
         QTest::mouseClick(f->btnAdd, Qt::LeftButton);
-        QCOMPARE(f->txtFormEnctype->text(), QString("multipart/form-data"));
+        QCOMPARE(child<QLineEdit>(f, "txtFormEnctype")->text(), QString("multipart/form-data"));
         QVERIFY(f->EnctypeLocked());
         page(f, FormPage::FormProperties);
         const int shown = env->messages.size();
-        f->txtFormEnctype->setFocus(Qt::TabFocusReason);
+        child<QLineEdit>(f, "txtFormEnctype")->setFocus(Qt::TabFocusReason);
         QCOMPARE(env->messages.size(), shown + 1);
         QCOMPARE(env->messages.last().title, QString("Note"));
         QVERIFY(env->lastMessage().startsWith("You cannot change this field now."));
-        QTest::keyClicks(f->txtFormEnctype, "x");
-        QCOMPARE(f->txtFormEnctype->text(), QString("multipart/form-data"));
+        QTest::keyClicks(child<QLineEdit>(f, "txtFormEnctype"), "x");
+        QCOMPARE(child<QLineEdit>(f, "txtFormEnctype")->text(), QString("multipart/form-data"));
     }
 
     // The preview page loads the temporary file into the browser view; the file is
@@ -452,10 +474,10 @@ class TstFrmForm : public QObject {
 
         frmForm* f = open();
         page(f, FormPage::TextBoxes);
-        type(f->txtTextName, "name");
+        type(child<QLineEdit>(f, "txtTextName"), "name");
         f->txtDescText->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(f->txtDescText->text(), QString("Name:"));
-        QSignalSpy loaded(f->Web1, &LazyWebView::loadFinished);
+        QSignalSpy loaded(child<LazyWebView>(f, "Web1"), &LazyWebView::loadFinished);
         QTest::mouseClick(f->btnAdd, Qt::LeftButton);
         QCOMPARE(f->CurrentPage(), FormPage::Preview);
         const QString path = frmForm::PreviewPath();
@@ -466,13 +488,14 @@ class TstFrmForm : public QObject {
         QVERIFY(bytes.contains("   <input type=\"text\" name=\"name\">"));
         QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 60000);
         QCOMPARE(loaded.first().first().toBool(), true);
-        QCOMPARE(f->Web1->Url(), QUrl::fromLocalFile(path));
+        QCOMPARE(child<LazyWebView>(f, "Web1")->Url(), QUrl::fromLocalFile(path));
         QString html;
-        f->Web1->RunJavaScript("document.documentElement.outerHTML",
-                               [&html](const QVariant& h) { html = h.toString(); });
+        child<LazyWebView>(f, "Web1")->RunJavaScript(
+            "document.documentElement.outerHTML",
+            [&html](const QVariant& h) { html = h.toString(); });
         QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 20000);
         QVERIFY(html.contains("name=\"name\""));
-        QCOMPARE(f->fraPreview->title(), QString());
+        QCOMPARE(child<QGroupBox>(f, "fraPreview")->title(), QString());
 
         QTest::mouseClick(f->btnOkay, Qt::LeftButton);
         QTRY_VERIFY(!ToolWindow<frmForm>::Current());
@@ -485,7 +508,7 @@ class TstFrmForm : public QObject {
         frmForm* f = open();
         page(f, FormPage::Preview);
         QVERIFY(QFile::exists(frmForm::PreviewPath()));
-        QCOMPARE(f->fraPreview->title(), QString());
+        QCOMPARE(child<QGroupBox>(f, "fraPreview")->title(), QString());
         QTest::keyClick(f, Qt::Key_Escape);
         QTRY_VERIFY(!ToolWindow<frmForm>::Current());
         QVERIFY(!QFile::exists(frmForm::PreviewPath()));

@@ -1,17 +1,17 @@
 // The Link tool on real widgets: selected text turned into a link, the address checks
 // and their questions, the caret, Esc, and the history file "links.tagf" (created,
 // shown, appended without duplicates, and never stopping the link when it fails).
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
 #include "editor/txtfile.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
 #include "mainwindow/mditagforge.h"
 #include "support/engine/ordinaryuser.h"
 #include "support/testenv.h"
 #include "tools/frmlinks.h"
-#include "tools/toolwindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // The list and font tools on real widgets: their controls and rules, the missing-data
 // checks, and Okay inserting into the document with the caret where it belongs.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
+#include "core/digitbox.h"
 #include "core/engine/settingsstore.h"
+#include "core/tooldialog.h"
+#include "core/toolwindow.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "tools/digitbox.h"
 #include "tools/frmfont.h"
 #include "tools/frmlist.h"
-#include "tools/tooldialog.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // The table tool on real widgets: typing into the grid, its editor's keys, the
 // attribute boxes and their rules, and Okay inserting into a document.
+#include "core/commandnames.h"
+#include "core/commandregistry.h"
 #include "core/commondialog.h"
+#include "core/digitbox.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/documents.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandnames.h"
-#include "mainwindow/commandregistry.h"
-#include "tools/digitbox.h"
 #include "tools/frmtable.h"
 #include "tools/tablegrid.h"
-#include "tools/toolwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The link history file: reading both header variants, appending, rewriting, failures.
 #include "core/engine/appglobals.h"
-#include "tools/engine/linkhistory.h"
+#include "core/engine/linkhistory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The tools' name boxes on real widgets, typed into as a user types: every colour box
 // keeps the typed text exactly, letter case included (only picking from the list gives
 // the list's spelling), and the font lists show plain family names.
+#include "core/commandregistry.h"
+#include "core/digitbox.h"
 #include "core/engine/settingsstore.h"
+#include "core/toolwindow.h"
 #include "editor/editorfixture.h"
-#include "mainwindow/commandregistry.h"
-#include "tools/digitbox.h"
 #include "tools/frmfont.h"
 #include "tools/frmform.h"
 #include "tools/frmtable.h"
-#include "tools/toolwindow.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -189,10 +189,12 @@ class TstNameBoxes : public QObject {
         QApplication::setActiveWindow(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         form->ChoosePage(FormPage::TableProperties);
-        form->cboBgColor->setFocus(Qt::TabFocusReason);
+        auto* bgColor = form->findChild<QComboBox*>("cboBgColor");
+        QVERIFY(bgColor);
+        bgColor->setFocus(Qt::TabFocusReason);
         type("navy");
         press(Qt::Key_Tab);
-        QCOMPARE(form->cboBgColor->currentText(), QString("navy"));
+        QCOMPARE(bgColor->currentText(), QString("navy"));
         QVERIFY(form->AssembleForm().contains("bgcolor=\"navy\""));
     }
 };

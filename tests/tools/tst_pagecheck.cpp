@@ -1,12 +1,12 @@
 // Checking a page: problems of small broken pages at their line, column and position,
 // line ends and characters that move columns, the doctype a page without one is checked
 // as, the pages the program's own tools write, the options and the checking thread.
+#include "core/engine/pagecheck.h"
 #include "core/engine/registry.h"
 #include "core/engine/settingsstore.h"
 #include "sitetools/engine/framesbuilder.h"
 #include "support/engine/engineenv.h"
 #include "tools/engine/formbuilder.h"
-#include "tools/engine/pagecheck.h"
 #include "tools/engine/pagecheckrunner.h"
 #include "tools/engine/tablebuilder.h"
 

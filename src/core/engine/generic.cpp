@@ -25,6 +25,12 @@ QString FolderOf(const QString& path) {
     return i < 0 ? path : path.left(i);
 }
 
+QString ContainingFolder(const QString& path) {
+    const int i = lastSeparator(path);
+    if (i < 0) return QString();
+    return i == 0 ? path.left(1) : path.left(i);
+}
+
 QString UrlFileNameOf(const QString& address) {
     const int i = address.lastIndexOf('/');
     return i < 0 ? address : address.mid(i + 1);

@@ -11,6 +11,9 @@ namespace tf {
 QString FileNameOf(const QString& path);
 // The part before the last separator; the whole text when there is none.
 QString FolderOf(const QString& path);
+// The folder that holds a file, as messages name it: "/" for a file in the root, empty
+// when the path has no separator.
+QString ContainingFolder(const QString& path);
 // The part after the last "/"; the whole text when there is none.
 QString UrlFileNameOf(const QString& address);
 // The part before the last "."; the whole text when there is none.

@@ -2,8 +2,8 @@
 
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
+#include "core/engine/pagecheck.h"
 #include "core/engine/settingkeys.h"
-#include "tools/engine/pagecheck.h"
 
 #include <QtMath>
 
@@ -77,6 +77,7 @@ OptionsValues ReadOptions() {
     v.defaultTemplate = DefaultTemplateValue();
     v.defaultEmailAddr = DefaultEmailAddrValue();
     v.hexColors = read(key::HexColors) == QLatin1String("1");
+    v.reopenSession = read(key::ReopenSession).trimmed() != QLatin1String("0");
 
     v.tagsUpperCase = read(key::TagsUpperCase) == QLatin1String("1");
     v.uppTagWhileTyping = read(key::UppTagWhileTyping) == QLatin1String("1");
@@ -135,6 +136,7 @@ void WriteOptions(const OptionsValues& v, bool pendingDisplay) {
     write(key::CheckAfterSave, flag01(v.checkAfterSave));
     write(key::CheckShowWarnings, flag01(v.checkShowWarnings));
     write(key::CheckDefaultDoctype, PageDoctypeName(PageDoctypeFromName(v.checkDefaultDoctype)));
+    write(key::ReopenSession, flag01(v.reopenSession));
 }
 
 int MarginSpinFor(double inches) {

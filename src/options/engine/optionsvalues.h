@@ -31,6 +31,8 @@ struct OptionsValues {
     QString defaultTemplate = key::DefaultTemplate.defaultText;
     QString defaultEmailAddr;
     bool hexColors = DefaultFlag(key::HexColors);
+    // ReopenSession: the last session's documents at start
+    bool reopenSession = DefaultFlag(key::ReopenSession);
     // Tags tab
     bool tagsUpperCase = DefaultFlag(key::TagsUpperCase);
     bool uppTagWhileTyping = DefaultFlag(key::UppTagWhileTyping);
@@ -50,7 +52,8 @@ struct OptionsValues {
     // Page check (Editor tab)
     bool checkAfterSave = DefaultFlag(key::CheckAfterSave);
     bool checkShowWarnings = DefaultFlag(key::CheckShowWarnings);
-    QString checkDefaultDoctype = key::CheckDefaultDoctype.defaultText; // one of PageDoctypeNames()
+    // one of PageDoctypeNames()
+    QString checkDefaultDoctype = key::CheckDefaultDoctype.defaultText;
 };
 
 // The 14 display values in the order of PendingDisplayKeys(), as stored.

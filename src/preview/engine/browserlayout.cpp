@@ -9,20 +9,6 @@ BrowserLayout BrowserLayoutFrom(const QString& value) {
     return BrowserLayout::FullScreen;
 }
 
-QString BrowserLayoutName(BrowserLayout layout) {
-    switch (layout) {
-    case BrowserLayout::WebPageOnly:
-        return QStringLiteral("WebPageOnly");
-    case BrowserLayout::TileHoriz:
-        return QStringLiteral("TileHoriz");
-    case BrowserLayout::TileVert:
-        return QStringLiteral("TileVert");
-    case BrowserLayout::FullScreen:
-        break;
-    }
-    return QStringLiteral("FullScreen");
-}
-
 bool LayoutUsesFullScreen(BrowserLayout layout) {
     return layout != BrowserLayout::WebPageOnly;
 }

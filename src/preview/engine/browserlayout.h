@@ -15,7 +15,6 @@ enum class BrowserLayout {
 
 // The layout a stored value names; anything else is the default, FullScreen.
 BrowserLayout BrowserLayoutFrom(const QString& value);
-QString BrowserLayoutName(BrowserLayout layout);
 // Whether showing the page in this layout turns full-screen editing on.
 bool LayoutUsesFullScreen(BrowserLayout layout);
 

@@ -3,7 +3,7 @@
 // first time a page is shown (preview/webview.h).
 #pragma once
 
-#include "preview/webview.h"
+#include "core/webview.h"
 
 class QWebEnginePage;
 class QWebEngineView;

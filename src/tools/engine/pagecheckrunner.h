@@ -5,7 +5,7 @@
 // thread (queued from the checking thread).
 #pragma once
 
-#include "tools/engine/pagecheck.h"
+#include "core/engine/pagecheck.h"
 
 #include <QObject>
 #include <QThread>
