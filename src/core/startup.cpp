@@ -2,7 +2,7 @@
 
 #include "core/engine/appglobals.h"
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +47,7 @@ void CheckDefaultFolder() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QString dir = DefaultDirValue();
         if (QFileInfo(dir).isDir() && QDir::setCurrent(dir)) return;
-        WriteSetting("Options", "DefaultDir", DefaultDocumentFolder());
+        WriteKey(key::DefaultDir, DefaultDocumentFolder());
     }
     QDir::setCurrent(DefaultDocumentFolder());
 }

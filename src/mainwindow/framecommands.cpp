@@ -8,7 +8,7 @@
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/engine/helptopics.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 #include "core/helptopic.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
@@ -158,7 +158,7 @@ QString folderOf(const QString& path) {
 }
 
 void openRecentFile(int index) {
-    const QString path = ReadSetting("RecentFiles", QString("RecentFile%1").arg(index + 1));
+    const QString path = ReadKey(key::RecentFile(index + 1));
     if (path.isEmpty()) return;
     if (QFileInfo(path).isFile()) {
         OpenDocument(path);
@@ -202,9 +202,9 @@ void coloringSwitch() {
     caption.remove('&');
     const bool turnOff = caption.toLower() == "turn off all tag coloring";
     const QString value = turnOff ? "0" : "1";
-    WriteSetting("Options", "ColorInsertedTags", value);
-    WriteSetting("Options", "ColorTagsOnOpen", value);
-    WriteSetting("Options", "ColorTypedTags", value);
+    WriteKey(key::ColorInsertedTags, value);
+    WriteKey(key::ColorTagsOnOpen, value);
+    WriteKey(key::ColorTypedTags, value);
     item->setText(turnOff ? "&Turn On All Tag Coloring" : "&Turn Off All Tag Coloring");
     ShowHint(turnOff ? "Tag coloring off." : "Tag coloring on.");
 }

@@ -6,7 +6,7 @@
 #include "core/commondialog.h"
 #include "core/engine/appglobals.h"
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 #include "core/msgbox.h"
 #include "mainwindow/mditagforge.h"
 
@@ -17,13 +17,6 @@
 
 namespace tf {
 namespace {
-QString nameKey(int n) {
-    return QString("App %1 Name").arg(n);
-}
-QString exeKey(int n) {
-    return QString("App %1 EXE").arg(n);
-}
-
 QString fileNameOf(const QString& path) {
     const int i = path.lastIndexOf(QDir::separator());
     return i < 0 ? path : path.mid(i + 1);
@@ -32,7 +25,7 @@ QString fileNameOf(const QString& path) {
 
 QString LauncherCaption(int index) {
     const int n = index + 1;
-    return ReadSetting("Misc", nameKey(n), QString("App &%1").arg(n));
+    return ReadKey(key::LauncherName(n));
 }
 
 bool StartProgram(const QString& path) {
@@ -68,10 +61,10 @@ bool LaunchApp(int index) {
         const QString name = InputBox("Enter a name for this application",
                                       "Choose a name for this app.", fileNameOf(program));
         if (name.isEmpty()) return false;
-        WriteSetting("Misc", nameKey(n), name);
-        WriteSetting("Misc", exeKey(n), program);
+        WriteKey(key::LauncherName(n), name);
+        WriteKey(key::LauncherProgram(n), program);
     }
-    const QString exe = ReadSetting("Misc", exeKey(n));
+    const QString exe = ReadKey(key::LauncherProgram(n));
     if (exe.isEmpty()) return false;
     if (!StartProgram(exe)) {
         MsgBox("Could not start \"" + exe + "\"." + "\r\n\r\n" +

@@ -2,6 +2,7 @@
 
 #include "core/commandnames.h"
 #include "core/engine/generic.h"
+#include "core/engine/settingkeys.h"
 #include "core/engine/settingsstore.h"
 #include "editor/documents.h"
 #include "mainwindow/mditagforge.h"
@@ -26,11 +27,10 @@ void AddRecentFile(const QString& path) {
     }
     if (!shown) {
         for (int n = 4; n >= 1; --n) {
-            const QString value = ReadSetting("RecentFiles", "RecentFile" + QString::number(n));
-            if (!value.isEmpty())
-                WriteSetting("RecentFiles", "RecentFile" + QString::number(n + 1), value);
+            const QString value = ReadKey(key::RecentFile(n));
+            if (!value.isEmpty()) WriteKey(key::RecentFile(n + 1), value);
         }
-        WriteSetting("RecentFiles", "RecentFile1", path);
+        WriteKey(key::RecentFile(1), path);
     }
     RefreshRecentMenu();
 }
@@ -38,11 +38,11 @@ void AddRecentFile(const QString& path) {
 void RefreshRecentMenu() {
     MDITagforge* m = MDITagforge::instance();
     if (!m) return;
-    if (ReadSetting("RecentFiles", "RecentFile1").isEmpty()) {
+    if (ReadKey(key::RecentFile(1)).isEmpty()) {
         m->action(cmd::sepRecentFile)->setVisible(false);
         return;
     }
-    const auto entries = ListSettings("RecentFiles");
+    const auto entries = ListSettings(RecentFilesSection);
     m->action(cmd::sepRecentFile)->setVisible(true);
     for (int i = 0; i < entries.size() && i < 5; ++i) {
         QAction* item = m->action(cmd::mnuRecentFile[i]);

@@ -1,6 +1,6 @@
 #include "mainwindow/toolbarcustomize.h"
 
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 #include "core/toolbaricons.h"
 #include "mainwindow/actiontable.h"
 
@@ -14,10 +14,6 @@
 namespace tf {
 namespace {
 const QString kSeparatorText = "----- Separator -----";
-
-QString settingKey(const QString& toolbar) {
-    return toolbar + " Buttons";
-}
 
 QListWidgetItem* makeItem(const QString& toolbar, const QString& key) {
     auto* item = new QListWidgetItem;
@@ -36,7 +32,7 @@ QListWidgetItem* makeItem(const QString& toolbar, const QString& key) {
 
 QStringList ToolbarKeys(const QString& toolbar) {
     const QStringList defaults = DefaultToolbarKeys(toolbar);
-    const QString stored = ReadSetting("Misc", settingKey(toolbar));
+    const QString stored = ReadKey(key::ToolbarButtons(toolbar));
     if (stored.isEmpty()) return defaults;
     QStringList keys;
     for (const QString& k : stored.split(',', Qt::SkipEmptyParts)) {
@@ -46,7 +42,7 @@ QStringList ToolbarKeys(const QString& toolbar) {
 }
 
 void StoreToolbarKeys(const QString& toolbar, const QStringList& keys) {
-    WriteSetting("Misc", settingKey(toolbar), keys.join(','));
+    WriteKey(key::ToolbarButtons(toolbar), keys.join(','));
 }
 
 ToolbarCustomize::ToolbarCustomize(const QString& toolbar, const QString& title, QWidget* parent)

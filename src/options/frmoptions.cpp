@@ -10,7 +10,7 @@
 #include "core/engine/filecategories.h"
 #include "core/engine/linkhistory.h"
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
 #include "core/toolwindow.h"
@@ -101,8 +101,8 @@ void frmOptions::Load() {
     for (OptionsPage* page : pages())
         page->Load(v);
     if (!pgGeneral->optStartupWith[2]->isChecked()) {
-        WriteSetting(OptionsSection, "StartupFile", QString());
-        DeleteSetting(OptionsSection, "StartupFile");
+        WriteKey(key::StartupFile, QString());
+        DeleteKey(key::StartupFile);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "core/engine/linkhistory.h"
 #include "core/engine/pagecheck.h"
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 #include "core/fileerror.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
@@ -402,7 +402,7 @@ OptionsFilesPage::OptionsFilesPage(QWidget* parent) : OptionsPage(parent) {
     cboExt = new QComboBox(fraExt);
     cboExt->setObjectName("cboExt");
     for (const ExtensionCategory& c : ExtensionCategories())
-        cboExt->addItem(c.name, c.key);
+        cboExt->addItem(c.name, QString(c.key.name));
     g2->addWidget(cboExt, 1, 0, Qt::AlignTop);
     g2->addWidget(new QLabel("Associated extension(s):", fraExt), 0, 1);
     ListExt = new QListWidget(fraExt);
@@ -432,16 +432,13 @@ OptionsFilesPage::OptionsFilesPage(QWidget* parent) : OptionsPage(parent) {
 }
 
 void OptionsFilesPage::KeepExtensions() {
-    const QString web = ReadSetting(OptionsSection, "ExtWebPages");
+    const QString web = ReadKey(key::ExtWebPages, QString());
     if (web.trimmed().isEmpty()) {
-        const QStringList keys = ExtensionKeys();
-        const QStringList defaults = DefaultExtensionPatterns();
-        for (int i = 0; i < keys.size(); ++i)
-            WriteSetting(OptionsSection, keys[i], defaults[i]);
+        for (const SettingKey& k : ExtensionKeys())
+            WriteKey(k, k.Default());
     }
-    for (const QString& key : ExtensionKeys())
-        m_ext.append(
-            KeptExt{key, SettingExists(OptionsSection, key), ReadSetting(OptionsSection, key)});
+    for (const SettingKey& k : ExtensionKeys())
+        m_ext.append(KeptExt{k, KeyExists(k), ReadKey(k, QString())});
     cboExt->setCurrentIndex(cboExt->findText("web pages"));
     fillExtensionList();
 }
@@ -449,9 +446,9 @@ void OptionsFilesPage::KeepExtensions() {
 void OptionsFilesPage::RestoreExtensions() {
     for (const KeptExt& k : m_ext) {
         if (k.existed)
-            WriteSetting(OptionsSection, k.key, k.value);
+            WriteKey(k.key, k.value);
         else
-            DeleteSetting(OptionsSection, k.key);
+            DeleteKey(k.key);
     }
 }
 
@@ -476,20 +473,17 @@ QString OptionsFilesPage::currentExtKey() const {
 
 void OptionsFilesPage::fillExtensionList() {
     ListExt->clear();
-    const QString key = currentExtKey();
-    if (key.isEmpty()) return;
-    QString def;
-    const QStringList keys = ExtensionKeys();
-    const int at = int(keys.indexOf(key));
-    if (at >= 0) def = DefaultExtensionPatterns().value(at);
-    ListExt->addItems(ExtensionsFromPatterns(ReadSetting(OptionsSection, key, def)));
+    const SettingKey k = ExtensionKeyNamed(currentExtKey());
+    if (!k.name) return;
+    ListExt->addItems(ExtensionsFromPatterns(ReadKey(k)));
 }
 
 void OptionsFilesPage::writeExtensionList() {
     QStringList list;
     for (int i = 0; i < ListExt->count(); ++i)
         list << ListExt->item(i)->text();
-    WriteSetting(OptionsSection, currentExtKey(), PatternsFromExtensions(list));
+    const SettingKey k = ExtensionKeyNamed(currentExtKey());
+    if (k.name) WriteKey(k, PatternsFromExtensions(list));
 }
 
 void OptionsFilesPage::AddExtension() {

@@ -160,7 +160,7 @@ class OptionsFilesPage : public OptionsPage {
     void updateBrowseButton();
 
     struct KeptExt {
-        QString key;
+        SettingKey key;
         bool existed = false;
         QString value;
     };

@@ -7,7 +7,7 @@
 #include "core/engine/failure.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 #include "core/frame.h"
 #include "core/msgbox.h"
 #include "core/waitcursor.h"
@@ -114,9 +114,8 @@ PrintJob JobFromOptions(bool selectionOnly) {
     PrintJob job;
     job.margins = ReadPrintMargins();
     job.selectionOnly = selectionOnly;
-    job.inColor =
-        ReadSetting(OptionsSection, "PrtPrintInColor", "1").trimmed() != QLatin1String("0");
-    job.quality = PrintQuality(LenientInt(ReadSetting(OptionsSection, "PrtResolution", "3")));
+    job.inColor = ReadKey(key::PrtPrintInColor).trimmed() != QLatin1String("0");
+    job.quality = PrintQuality(LenientInt(ReadKey(key::PrtResolution)));
     return job;
 }
 
@@ -185,8 +184,7 @@ void PrintDocument(bool setup) {
         }
     }
     const bool selection = editor->SelLength() > 0;
-    const bool landscape =
-        ReadSetting(OptionsSection, "PrtDefaultLandscape", "0").trimmed() == QLatin1String("1");
+    const bool landscape = ReadKey(key::PrtDefaultLandscape).trimmed() == QLatin1String("1");
     CommonDialog& dlg = CommonDialog1();
     const bool cancelError = dlg.CancelError;
     dlg.Flags = CdlFlags::PDReturnDC | CdlFlags::PDNoPageNums;
@@ -218,8 +216,7 @@ void PrintPreview() {
     TxtFile* editor = ActiveEditor();
     if (!editor) return;
     QPrinter printer(QPrinter::HighResolution);
-    const bool landscape =
-        ReadSetting(OptionsSection, "PrtDefaultLandscape", "0").trimmed() == QLatin1String("1");
+    const bool landscape = ReadKey(key::PrtDefaultLandscape).trimmed() == QLatin1String("1");
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const PrintJob job = JobFromOptions(false);
     QString problem;

@@ -7,7 +7,7 @@
 #include "core/commandregistry.h"
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 #include "core/fileerror.h"
 #include "core/msgbox.h"
 #include "editor/documents.h"
@@ -50,7 +50,7 @@ bool ChooseFileToShow(QString& file) {
     PreviewState state;
     state.saved = !doc->FullPath().isEmpty();
     state.modified = doc->IsModified();
-    state.beforeViewSave = LenientInt(ReadSetting(OptionsSection, "BeforeViewSave", "0"));
+    state.beforeViewSave = LenientInt(ReadKey(key::BeforeViewSave));
     const PreviewAnswer answer = ask(PreviewQuestionFor(state), doc->Caption());
     switch (ChoosePreview(state, answer)) {
     case PreviewStep::ShowFile:
@@ -79,8 +79,7 @@ bool ChooseFileToShow(QString& file) {
 
 namespace {
 void showInternal(const QString& file) {
-    const BrowserLayout layout =
-        BrowserLayoutFrom(ReadSetting(OptionsSection, "IntBrowserViewing", "FullScreen"));
+    const BrowserLayout layout = BrowserLayoutFrom(ReadKey(key::IntBrowserViewing));
     if (LayoutUsesFullScreen(layout)) {
         enterFullScreen();
         // The document area grows as the bars go: tile in its new size.

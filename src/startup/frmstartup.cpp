@@ -4,6 +4,7 @@
 #include "core/engine/generic.h"
 #include "core/engine/helptopics.h"
 #include "core/engine/programfiles.h"
+#include "core/engine/settingkeys.h"
 #include "core/engine/settingsstore.h"
 #include "core/fxcode.h"
 #include "core/helptopic.h"
@@ -33,11 +34,6 @@
 #include <QVBoxLayout>
 
 namespace tf {
-
-namespace {
-const char* const kLastTipSection = "Misc";
-const char* const kLastTipKey = "LastTip";
-} // namespace
 
 frmStartup::frmStartup(QWidget* parent) : ToolDialog(parent) {
     setObjectName("frmStartup");
@@ -182,9 +178,9 @@ bool frmStartup::LoadTips(const QString& path) {
 }
 
 void frmStartup::NextTip() {
-    m_current = NextTipNumber(m_current, ReadSetting(kLastTipSection, kLastTipKey), m_tips.size());
+    m_current = NextTipNumber(m_current, ReadKey(key::LastTip), m_tips.size());
     DisplayCurrentTip();
-    WriteSetting(kLastTipSection, kLastTipKey, QString::number(m_current));
+    WriteKey(key::LastTip, QString::number(m_current));
 }
 
 void frmStartup::DisplayCurrentTip() {
@@ -195,13 +191,13 @@ void frmStartup::DisplayCurrentTip() {
 void frmStartup::fillRecent() {
     cboRecent->clear();
     m_recent.clear();
-    if (ReadSetting("RecentFiles", "RecentFile1").isEmpty()) {
+    if (ReadKey(key::RecentFile(1)).isEmpty()) {
         optRecent->setEnabled(false);
         cboRecent->setEnabled(false);
         return;
     }
     optRecent->setEnabled(true);
-    m_recent = StartupRecentEntries(ListSettings("RecentFiles"));
+    m_recent = StartupRecentEntries(ListSettings(RecentFilesSection));
     for (const RecentEntry& e : m_recent) {
         cboRecent->addItem(e.name);
         cboRecent->setItemData(cboRecent->count() - 1, e.path, Qt::ToolTipRole);
@@ -235,7 +231,7 @@ void frmStartup::recentChosen() {
 }
 
 void frmStartup::tickChanged(bool ticked) {
-    WriteSetting("Options", "StartupWith", StartupWithForTick(ticked));
+    WriteKey(key::StartupWith, StartupWithForTick(ticked));
     if (!ticked) MsgBox(StartupScreenNoteText(), Msg::OKOnly | Msg::Information, "Note");
 }
 

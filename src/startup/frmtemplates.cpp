@@ -116,7 +116,7 @@ frmTemplates::frmTemplates(QWidget* parent) : ToolDialog(parent) {
 
 void frmTemplates::fillList() {
     ListViewTemplate->clear();
-    QStringList patterns = ListingPatterns("ExtWebPages");
+    QStringList patterns = ListingPatterns(key::ExtWebPages);
     if (patterns.isEmpty()) patterns = SplitPatterns(ExtWebPagesValue());
     const GalleryListing listing = ListGallery(SamplesFolder, patterns);
     const QIcon hammer = HammerIcon();

@@ -36,14 +36,14 @@ class TstFileCategories : public QObject {
         QFETCH(QStringList, patterns);
         test::TestEnv env;
         if (stored != "<absent>") WriteSetting("Options", "ExtWebPages", stored);
-        QCOMPARE(ExtensionPatterns("ExtWebPages"), patterns);
+        QCOMPARE(ExtensionPatterns(key::ExtWebPages), patterns);
     }
 
     void moreThanTenDistinctPatternsFail() {
         test::TestEnv env;
         WriteSetting("Options", "ExtImages",
                      "*.a1;*.a2;*.a3;*.a4;*.a5;*.a6;*.a7;*.a8;*.a9;*.b0;*.b1");
-        QVERIFY_THROWS_EXCEPTION(Failure, ExtensionPatterns("ExtImages"));
+        QVERIFY_THROWS_EXCEPTION(Failure, ExtensionPatterns(key::ExtImages));
     }
 
     void dialogFilters() {

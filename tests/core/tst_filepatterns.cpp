@@ -131,7 +131,7 @@ class TstFilePatterns : public QObject {
             DeleteSetting(OptionsSection, "ExtWebPages");
         else
             WriteSetting(OptionsSection, "ExtWebPages", stored);
-        QCOMPARE(ListingPatterns("ExtWebPages"), patterns);
+        QCOMPARE(ListingPatterns(key::ExtWebPages), patterns);
     }
 
     void listsMatchingFilesOnceSortedWithoutHidden() {

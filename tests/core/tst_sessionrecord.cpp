@@ -118,9 +118,9 @@ class TstSessionRecord : public QObject {
     void optionIsOnUnlessTurnedOff() {
         tf::test::EngineEnv env;
         QVERIFY(ReopenSessionOn());
-        WriteSetting(OptionsSection, ReopenSessionKey, "0");
+        WriteKey(key::ReopenSession, "0");
         QVERIFY(!ReopenSessionOn());
-        WriteSetting(OptionsSection, ReopenSessionKey, "1");
+        WriteKey(key::ReopenSession, "1");
         QVERIFY(ReopenSessionOn());
     }
 };

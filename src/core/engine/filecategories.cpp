@@ -3,14 +3,13 @@
 #include "core/engine/appglobals.h"
 #include "core/engine/failure.h"
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
 
 #include <QFileInfo>
 
 namespace tf {
 
-QStringList ExtensionPatterns(const QString& key) {
-    QStringList pieces = (ReadSetting(OptionsSection, key, QString()) + ";").split(';');
+QStringList ExtensionPatterns(const SettingKey& key) {
+    QStringList pieces = (ReadKey(key, QString()) + ";").split(';');
     pieces.removeLast(); // the text after the final ";" is not a piece
     QStringList kept;
     QStringList heads;

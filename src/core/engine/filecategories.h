@@ -3,6 +3,8 @@
 // Filters use the common dialog's form "Description|*.a;*.b|..." (see CommonDialog::ToQtFilter).
 #pragma once
 
+#include "core/engine/settingkeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ inline constexpr int MaxExtensionPatterns = 10;
 // whose first four characters repeat an earlier one ("*.html" after "*.htm").
 // An absent key answers one empty pattern. More than 10 distinct patterns fail
 // with Failure(9, "Subscript out of range").
-QStringList ExtensionPatterns(const QString& key);
+QStringList ExtensionPatterns(const SettingKey& key);
 
 // Open dialog filter (script database entry "Web_Tagforge Scripts").
 QString OpenFileFilter();

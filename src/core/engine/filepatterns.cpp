@@ -1,7 +1,6 @@
 #include "core/engine/filepatterns.h"
 
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,10 +72,10 @@ QStringList SplitPatterns(const QString& text) {
     return out;
 }
 
-QStringList ListingPatterns(const QString& key) {
+QStringList ListingPatterns(const SettingKey& key) {
     QStringList kept;
     QStringList heads;
-    for (const QString& p : SplitPatterns(ReadSetting(OptionsSection, key, QString()))) {
+    for (const QString& p : SplitPatterns(ReadKey(key, QString()))) {
         const QString head = p.left(4).toLower();
         if (heads.contains(head)) continue;
         kept << p;

@@ -10,6 +10,8 @@
 // category lists rely on it: they drop "*.html" after "*.htm").
 #pragma once
 
+#include "core/engine/settingkeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ QStringList SplitPatterns(const QString& text);
 // The patterns of a category key (ExtWebPages, ExtImages, ...) for listing files:
 // like ExtensionPatterns, but never failing - when the options hold more than ten
 // distinct patterns, the first ten.
-QStringList ListingPatterns(const QString& key);
+QStringList ListingPatterns(const SettingKey& key);
 
 struct FileListing {
     QStringList names; // file names (no folder), each once, sorted ignoring case

@@ -6,23 +6,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace tf {
 namespace {
-
-const char* const kDisplayKeys[] = {
-    "EditorFontName",  "EditorFontSize", "EditorFontItalic", "EditorFontBold", "EditorFontColor",
-    "EditorBackColor", "TagLinkColor",   "TagParColor",      "TagImgColor",    "TagCommentColor",
-    "TagFontColor",    "TagTableColor",  "TagFormColor",     "TagOtherColor"};
-
-QString flagText(bool b) {
-    return b ? "True" : "False";
-}
-QString num(qint64 n) {
-    return QString::number(n);
-}
-QString margin(float m) {
-    return QString::number(double(m));
-}
 
 [[noreturn]] void fail(int number) {
     throw Failure(number, FailureDescription(number), AppTitle);
@@ -44,68 +31,24 @@ void FillDefaults() {
 
 QStringList PendingDisplayKeys() {
     QStringList keys;
-    for (const char* k : kDisplayKeys)
-        keys << k;
+    for (const SettingKey& k : key::DisplayKeys)
+        keys << k.name;
     return keys;
 }
 
 QList<OptionKey> OptionsKeyTable() {
-    const DefaultsRecord& d = Defaults;
-    QList<OptionKey> t = {
-        {"EditorFontName", d.editorFontName},
-        {"EditorFontSize", num(d.editorFontSize)},
-        {"EditorFontItalic", flagText(d.editorFontItalic)},
-        {"EditorFontBold", flagText(d.editorFontBold)},
-        {"EditorFontColor", num(d.editorFontColor)},
-        {"EditorBackColor", num(d.editorBackColor)},
-        {"TagLinkColor", num(d.tagLinkColor)},
-        {"TagParColor", num(d.tagParColor)},
-        {"TagImgColor", num(d.tagImgColor)},
-        {"TagCommentColor", num(d.tagCommentColor)},
-        {"TagFontColor", num(d.tagFontColor)},
-        {"TagTableColor", num(d.tagTableColor)},
-        {"TagFormColor", num(d.tagFormColor)},
-        {"TagOtherColor", num(d.tagOtherColor)},
-    };
-    for (const char* k : kDisplayKeys)
-        t.append({QString("New") + k, QString(), true});
-    t += QList<OptionKey>{
-        {"TagsUpperCase", "0"},
-        {"UppTagWhileTyping", "0"},
-        {"HexColors", "1"},
-        {"ClosingParTag", "1"},
-        {"ColorInsertedTags", "1"},
-        {"ColorTypedTags", "1"},
-        {"ColorTagsOnOpen", "1"},
-        {"OfferFormatPage", "1"},
-        {"CompleteWhileTyping", "1"},
-        {"InternalBrowser", flagText(d.internalBrowser)},
-        {"ExternalBrowser", flagText(!d.internalBrowser)},
-        {"IntBrowserViewing", "FullScreen"},
-        {"BeforeViewSave", num(d.beforeViewSave)},
-        {"StartupWith", num(d.startupWith)},
-        {"StartupFile", QString(), true},
-        {"ReopenSession", "1"},
-        {"Default Template", "Use default"},
-        {"DefaultDir", DefaultDocumentFolder()},
-        {"DefaultEmailAddr", DefaultEmailPlaceholder},
-        {"ExtWebPages", d.webPagePatterns},
-        {"ExtScripts", d.scriptPatterns},
-        {"ExtImages", d.imagePatterns},
-        {"ExtStylesheets", d.stylesheetPatterns},
-        {"ExtVideos", d.videoPatterns},
-        {"ExtSounds", d.soundPatterns},
-        {"PrtLeftMargin", margin(d.prtLeftMargin)},
-        {"PrtRightMargin", margin(d.prtRightMargin)},
-        {"PrtTopMargin", margin(d.prtTopMargin)},
-        {"PrtBottomMargin", margin(d.prtBottomMargin)},
-        {"PrtPrintInColor", num(d.prtPrintInColor)},
-        {"PrtDefaultLandscape", num(d.prtDefaultLandscape)},
-        {"PrtResolution", num(d.prtResolution)},
-        {"CheckAfterSave", "0"},
-        {"CheckShowWarnings", "1"},
-        {"CheckDefaultDoctype", "HTML5"},
-    };
+    // The display keys, their pending twins, then every other key of the section.
+    QList<OptionKey> t;
+    for (const SettingKey& k : key::DisplayKeys)
+        t.append({k.name, k.Default()});
+    for (const SettingKey& k : key::DisplayKeys)
+        t.append({key::Pending(k).name, QString(), true});
+    for (const SettingKey& k : AllSettingKeys()) {
+        if (qstrcmp(k.section, OptionsSection) != 0) continue;
+        const auto same = [&k](const SettingKey& d) { return qstrcmp(d.name, k.name) == 0; };
+        if (std::any_of(std::begin(key::DisplayKeys), std::end(key::DisplayKeys), same)) continue;
+        t.append({k.name, k.Default(), !k.HasDefault()});
+    }
     return t;
 }
 
@@ -117,15 +60,15 @@ void WriteDefaultOptions() {
 void ApplyPendingSettings() {
     QStringList values;
     bool any = false;
-    for (const char* k : kDisplayKeys) {
-        values << ReadSetting(OptionsSection, QString("New") + k, QString());
+    for (const SettingKey& k : key::DisplayKeys) {
+        values << ReadKey(key::Pending(k));
         any = any || !values.last().isEmpty();
     }
     if (!any) return;
     for (int i = 0; i < values.size(); ++i)
-        WriteSetting(OptionsSection, kDisplayKeys[i], values[i]);
-    for (const char* k : kDisplayKeys)
-        DeleteSetting(OptionsSection, QString("New") + k);
+        WriteKey(key::DisplayKeys[i], values[i]);
+    for (const SettingKey& k : key::DisplayKeys)
+        DeleteKey(key::Pending(k));
 }
 
 qint32 ReadIntSetting(const QString& section, const QString& key, qint32 def) {
@@ -149,95 +92,100 @@ quint32 ReadColorSetting(const QString& section, const QString& key, quint32 def
 }
 
 QString ExtWebPagesValue() {
-    return ReadSetting(OptionsSection, "ExtWebPages", Defaults.webPagePatterns);
+    return ReadKey(key::ExtWebPages);
 }
 QString ExtScriptsValue() {
-    return ReadSetting(OptionsSection, "ExtScripts", Defaults.scriptPatterns);
+    return ReadKey(key::ExtScripts);
 }
 QString ExtImagesValue() {
-    return ReadSetting(OptionsSection, "ExtImages", Defaults.imagePatterns);
+    return ReadKey(key::ExtImages);
 }
 QString ExtStylesheetsValue() {
-    return ReadSetting(OptionsSection, "ExtStylesheets", Defaults.stylesheetPatterns);
+    return ReadKey(key::ExtStylesheets);
 }
 QString ExtVideosValue() {
-    return ReadSetting(OptionsSection, "ExtVideos", Defaults.videoPatterns);
+    return ReadKey(key::ExtVideos);
 }
 QString ExtSoundsValue() {
-    return ReadSetting(OptionsSection, "ExtSounds", Defaults.soundPatterns);
+    return ReadKey(key::ExtSounds);
 }
 
 quint32 EditorFontColorValue() {
-    return ReadColorSetting(OptionsSection, "EditorFontColor", Defaults.editorFontColor);
+    const SettingKey& k = key::EditorFontColor;
+    return ReadColorSetting(k.section, k.name, quint32(DefaultNumber(k)));
 }
 
 EditorLook EditorLookValue() {
     const DefaultsRecord& d = Defaults;
-    const auto flag = [](const char* key, bool def) {
-        return ReadSetting(OptionsSection, key, flagText(def))
-                   .compare("True", Qt::CaseInsensitive) == 0;
+    const auto flag = [](const SettingKey& k) {
+        return ReadKey(k).compare("True", Qt::CaseInsensitive) == 0;
     };
     EditorLook look;
-    look.backColor =
-        ReadSetting(OptionsSection, "EditorBackColor", num(d.editorBackColor)).toUInt();
-    look.textColor =
-        ReadSetting(OptionsSection, "EditorFontColor", num(d.editorFontColor)).toUInt();
-    look.fontName = ReadSetting(OptionsSection, "EditorFontName", d.editorFontName);
-    look.fontSize = ReadSetting(OptionsSection, "EditorFontSize", num(d.editorFontSize)).toDouble();
+    look.backColor = ReadKey(key::EditorBackColor).toUInt();
+    look.textColor = ReadKey(key::EditorFontColor).toUInt();
+    look.fontName = ReadKey(key::EditorFontName);
+    look.fontSize = ReadKey(key::EditorFontSize).toDouble();
     if (!(look.fontSize > 0)) look.fontSize = d.editorFontSize;
-    look.italic = flag("EditorFontItalic", d.editorFontItalic);
-    look.bold = flag("EditorFontBold", d.editorFontBold);
+    look.italic = flag(key::EditorFontItalic);
+    look.bold = flag(key::EditorFontBold);
     return look;
 }
 
 TagColorValues TagColorsValue() {
-    const auto color = [](const char* key, quint32 def) {
+    const auto color = [](const SettingKey& k) {
         bool ok = false;
-        const qlonglong v = ReadSetting(OptionsSection, key, num(def)).toLongLong(&ok);
-        return ok ? quint32(v) & 0xFFFFFF : def;
+        const qlonglong v = ReadKey(k).toLongLong(&ok);
+        return ok ? quint32(v) & 0xFFFFFF : quint32(DefaultNumber(k));
     };
-    const DefaultsRecord& d = Defaults;
     TagColorValues c;
-    c.link = color("TagLinkColor", d.tagLinkColor);
-    c.par = color("TagParColor", d.tagParColor);
-    c.img = color("TagImgColor", d.tagImgColor);
-    c.comment = color("TagCommentColor", d.tagCommentColor);
-    c.font = color("TagFontColor", d.tagFontColor);
-    c.table = color("TagTableColor", d.tagTableColor);
-    c.form = color("TagFormColor", d.tagFormColor);
-    c.other = color("TagOtherColor", d.tagOtherColor);
+    c.link = color(key::TagLinkColor);
+    c.par = color(key::TagParColor);
+    c.img = color(key::TagImgColor);
+    c.comment = color(key::TagCommentColor);
+    c.font = color(key::TagFontColor);
+    c.table = color(key::TagTableColor);
+    c.form = color(key::TagFormColor);
+    c.other = color(key::TagOtherColor);
     return c;
 }
 
+namespace {
+// A "0"/"1" option that is on when it holds "1".
+bool on(const SettingKey& k) {
+    return ReadKey(k) == "1";
+}
+} // namespace
+
 bool ColorInsertedTagsOn() {
-    return ReadSetting(OptionsSection, "ColorInsertedTags", "1") == "1";
+    return on(key::ColorInsertedTags);
 }
 bool ColorTypedTagsOn() {
-    return ReadSetting(OptionsSection, "ColorTypedTags", "1") == "1";
+    return on(key::ColorTypedTags);
 }
 bool ColorTagsOnOpenOn() {
-    return ReadSetting(OptionsSection, "ColorTagsOnOpen", "1") == "1";
+    return on(key::ColorTagsOnOpen);
 }
 bool OfferFormatPageOn() {
-    return ReadSetting(OptionsSection, "OfferFormatPage", "1") == "1";
+    return on(key::OfferFormatPage);
 }
 bool UppTagWhileTypingOn() {
-    return ReadSetting(OptionsSection, "UppTagWhileTyping", "0") == "1";
+    return on(key::UppTagWhileTyping);
 }
 bool CompleteWhileTypingOn() {
-    return ReadSetting(OptionsSection, "CompleteWhileTyping", "1") == "1";
+    return on(key::CompleteWhileTyping);
 }
 bool ClosingParTagOn() {
-    return ReadSetting(OptionsSection, "ClosingParTag", "1") == "1";
+    return on(key::ClosingParTag);
 }
 
 bool RefreshTagsUpperCase() {
-    TagsUpperCaseFlag = ReadSetting(OptionsSection, "TagsUpperCase", "0") == "1";
+    TagsUpperCaseFlag = on(key::TagsUpperCase);
     return TagsUpperCaseFlag;
 }
 
 void HexColorsOn(bool& flag) {
-    const qint32 v = ReadIntSetting(OptionsSection, "HexColors", 1);
+    const SettingKey& k = key::HexColors;
+    const qint32 v = ReadIntSetting(k.section, k.name, qint32(DefaultNumber(k)));
     if (v == 1)
         flag = true;
     else if (v == 0)
@@ -245,38 +193,37 @@ void HexColorsOn(bool& flag) {
 }
 
 QString PreferredBrowser() {
-    return ReadSetting(OptionsSection, "InternalBrowser", "True") == "True" ? "internal"
-                                                                            : "external";
+    return ReadKey(key::InternalBrowser) == "True" ? "internal" : "external";
 }
 
 QString DefaultDirValue() {
-    return ReadSetting(OptionsSection, "DefaultDir", DefaultDocumentFolder());
+    return ReadKey(key::DefaultDir);
 }
 
 QString DefaultEmailAddrValue() {
-    return ReadSetting(OptionsSection, "DefaultEmailAddr", DefaultEmailPlaceholder);
+    return ReadKey(key::DefaultEmailAddr);
 }
 
 QString DefaultTemplateValue() {
-    return ReadSetting(OptionsSection, "Default Template", "Use default");
+    return ReadKey(key::DefaultTemplate);
 }
 
 int StartupWithValue() {
-    return ReadSetting(OptionsSection, "StartupWith", num(Defaults.startupWith)).toInt();
+    return ReadKey(key::StartupWith).toInt();
 }
 
 QString StartupFileValue() {
-    return ReadSetting(OptionsSection, "StartupFile");
+    return ReadKey(key::StartupFile);
 }
 
 bool CheckAfterSaveOn() {
-    return ReadSetting(OptionsSection, "CheckAfterSave", "0") == "1";
+    return on(key::CheckAfterSave);
 }
 bool CheckShowWarningsOn() {
-    return ReadSetting(OptionsSection, "CheckShowWarnings", "1") == "1";
+    return on(key::CheckShowWarnings);
 }
 QString CheckDefaultDoctypeValue() {
-    return ReadSetting(OptionsSection, "CheckDefaultDoctype", "HTML5");
+    return ReadKey(key::CheckDefaultDoctype);
 }
 
 } // namespace tf

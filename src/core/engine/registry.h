@@ -1,8 +1,11 @@
-// The options and their built-in defaults: the table of keys of the Options section,
+// The options and their built-in defaults: the table of keys of the Options section
+// (built from the key constants of settingkeys.h),
 // the named readers other modules call, and the pending display options.
 // Nothing here caches an option (except TagsUpperCaseFlag): every reader reads the
 // store at the moment it is called.
 #pragma once
+
+#include "core/engine/settingkeys.h"
 
 #include <QList>
 #include <QString>
@@ -12,41 +15,41 @@ namespace tf {
 // The eight tag colours (0x00BBGGRR) with their built-in values. The colouring
 // engine's TagColors builds on this; nothing else spells these numbers.
 struct TagColorValues {
-    quint32 link = 16744576;    // #8080FF
-    quint32 par = 65408;        // #80FF00
-    quint32 img = 8421631;      // #FF8080
-    quint32 comment = 12632256; // #C0C0C0
-    quint32 font = 8454143;     // #FFFF80
-    quint32 table = 255;        // #FF0000
-    quint32 form = 16776960;    // #00FFFF
-    quint32 other = 33023;      // #FF8000
+    quint32 link = quint32(DefaultNumber(key::TagLinkColor));       // #8080FF
+    quint32 par = quint32(DefaultNumber(key::TagParColor));         // #80FF00
+    quint32 img = quint32(DefaultNumber(key::TagImgColor));         // #FF8080
+    quint32 comment = quint32(DefaultNumber(key::TagCommentColor)); // #C0C0C0
+    quint32 font = quint32(DefaultNumber(key::TagFontColor));       // #FFFF80
+    quint32 table = quint32(DefaultNumber(key::TagTableColor));     // #FF0000
+    quint32 form = quint32(DefaultNumber(key::TagFormColor));       // #00FFFF
+    quint32 other = quint32(DefaultNumber(key::TagOtherColor));     // #FF8000
 };
 inline constexpr TagColorValues BuiltInTagColors{};
 
-// Built-in values used whenever a key is absent.
+// Built-in values used whenever a key is absent, typed; each derives from its key's default.
 struct DefaultsRecord {
-    int beforeViewSave = 0;
-    quint32 editorBackColor = 986895;   // #0F0F0F
-    quint32 editorFontColor = 16777215; // #FFFFFF
-    bool editorFontBold = false;
-    bool editorFontItalic = false;
-    QString editorFontName = "Courier New";
-    int editorFontSize = 10;
-    QString webPagePatterns = "*.htm;*.html;*.shtml;*.asp;*.sml";
-    QString soundPatterns = "*.mid;*.midi;*.rmi;*.wav;*.au;*.aif;*.aiff;*.snd";
-    QString imagePatterns = "*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.bmp;*.tiff;*.tif";
-    QString videoPatterns = "*.mpg;*.mpeg;*.mov;*.qt;*.moov;*.movie;*.avi";
-    QString scriptPatterns = "*.js;*.vbs;*.pl;*.cgi";
-    QString stylesheetPatterns = "*.css";
-    bool internalBrowser = true;
-    float prtLeftMargin = 0.5f;
-    float prtRightMargin = 0.5f;
-    float prtTopMargin = 0.5f;
-    float prtBottomMargin = 0.5f;
-    int prtPrintInColor = 1;
-    int prtDefaultLandscape = 0;
-    int prtResolution = 3;
-    int startupWith = 0;
+    int beforeViewSave = int(DefaultNumber(key::BeforeViewSave));
+    quint32 editorBackColor = quint32(DefaultNumber(key::EditorBackColor));
+    quint32 editorFontColor = quint32(DefaultNumber(key::EditorFontColor));
+    bool editorFontBold = DefaultFlag(key::EditorFontBold);
+    bool editorFontItalic = DefaultFlag(key::EditorFontItalic);
+    QString editorFontName = key::EditorFontName.defaultText;
+    int editorFontSize = int(DefaultNumber(key::EditorFontSize));
+    QString webPagePatterns = key::ExtWebPages.defaultText;
+    QString soundPatterns = key::ExtSounds.defaultText;
+    QString imagePatterns = key::ExtImages.defaultText;
+    QString videoPatterns = key::ExtVideos.defaultText;
+    QString scriptPatterns = key::ExtScripts.defaultText;
+    QString stylesheetPatterns = key::ExtStylesheets.defaultText;
+    bool internalBrowser = DefaultFlag(key::InternalBrowser);
+    float prtLeftMargin = float(DefaultDecimal(key::PrtLeftMargin));
+    float prtRightMargin = float(DefaultDecimal(key::PrtRightMargin));
+    float prtTopMargin = float(DefaultDecimal(key::PrtTopMargin));
+    float prtBottomMargin = float(DefaultDecimal(key::PrtBottomMargin));
+    int prtPrintInColor = int(DefaultNumber(key::PrtPrintInColor));
+    int prtDefaultLandscape = int(DefaultNumber(key::PrtDefaultLandscape));
+    int prtResolution = int(DefaultNumber(key::PrtResolution));
+    int startupWith = int(DefaultNumber(key::StartupWith));
     quint32 tagLinkColor = BuiltInTagColors.link;
     quint32 tagParColor = BuiltInTagColors.par;
     quint32 tagImgColor = BuiltInTagColors.img;
@@ -60,11 +63,6 @@ struct DefaultsRecord {
 inline DefaultsRecord Defaults;
 // (Re)fills Defaults with the built-in values. Called once at start-up.
 void FillDefaults();
-
-inline constexpr const char* OptionsSection = "Options";
-inline constexpr const char* RecentFilesSection = "RecentFiles";
-inline constexpr const char* MiscSection = "Misc";
-inline constexpr const char* DefaultEmailPlaceholder = "you@example.com";
 
 // One key of the Options section and the value a reader assumes when it is absent.
 struct OptionKey {

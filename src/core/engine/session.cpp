@@ -1,7 +1,7 @@
 #include "core/engine/session.h"
 
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,7 +113,7 @@ QString VanishedFilesText(const QStringList& paths) {
 }
 
 bool ReopenSessionOn() {
-    return ReadSetting(OptionsSection, ReopenSessionKey, "1").trimmed() != "0";
+    return ReadKey(key::ReopenSession).trimmed() != "0";
 }
 
 } // namespace tf

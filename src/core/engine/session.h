@@ -58,7 +58,6 @@ inline constexpr const char* VanishedFilesTitle = "Files Not Found";
 QString VanishedFilesText(const QStringList& paths);
 
 // Option ReopenSession: "1" (the default) reopens the last session at start-up.
-inline constexpr const char* ReopenSessionKey = "ReopenSession";
 bool ReopenSessionOn();
 
 } // namespace tf

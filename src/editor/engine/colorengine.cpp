@@ -86,23 +86,23 @@ TagCategory ClassifyTag(QLatin1StringView tag) {
 const char* TagColorKey(TagCategory c) {
     switch (c) {
     case TagCategory::Link:
-        return "TagLinkColor";
+        return key::TagLinkColor.name;
     case TagCategory::Paragraph:
-        return "TagParColor";
+        return key::TagParColor.name;
     case TagCategory::Image:
-        return "TagImgColor";
+        return key::TagImgColor.name;
     case TagCategory::Comment:
-        return "TagCommentColor";
+        return key::TagCommentColor.name;
     case TagCategory::Font:
-        return "TagFontColor";
+        return key::TagFontColor.name;
     case TagCategory::Table:
-        return "TagTableColor";
+        return key::TagTableColor.name;
     case TagCategory::Form:
-        return "TagFormColor";
+        return key::TagFormColor.name;
     case TagCategory::Other:
         break;
     }
-    return "TagOtherColor";
+    return key::TagOtherColor.name;
 }
 
 quint32 DefaultTagColor(TagCategory c) {

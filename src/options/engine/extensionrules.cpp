@@ -1,25 +1,26 @@
 #include "options/engine/extensionrules.h"
 
-#include "core/engine/registry.h"
+#include "core/engine/settingkeys.h"
 
 namespace tf {
 
 QList<ExtensionCategory> ExtensionCategories() {
-    return {{"images", "ExtImages"},
-            {"scripts", "ExtScripts"},
-            {"sounds", "ExtSounds"},
-            {"videos", "ExtVideos"},
-            {"web pages", "ExtWebPages"}};
+    return {{"images", key::ExtImages},
+            {"scripts", key::ExtScripts},
+            {"sounds", key::ExtSounds},
+            {"videos", key::ExtVideos},
+            {"web pages", key::ExtWebPages}};
 }
 
-QStringList ExtensionKeys() {
-    return {"ExtWebPages", "ExtScripts", "ExtImages", "ExtStylesheets", "ExtVideos", "ExtSounds"};
+QList<SettingKey> ExtensionKeys() {
+    return {key::ExtWebPages,    key::ExtScripts, key::ExtImages,
+            key::ExtStylesheets, key::ExtVideos,  key::ExtSounds};
 }
 
-QStringList DefaultExtensionPatterns() {
-    const DefaultsRecord& d = Defaults;
-    return {d.webPagePatterns,    d.scriptPatterns, d.imagePatterns,
-            d.stylesheetPatterns, d.videoPatterns,  d.soundPatterns};
+SettingKey ExtensionKeyNamed(const QString& name) {
+    for (const SettingKey& k : ExtensionKeys())
+        if (name == QLatin1String(k.name)) return k;
+    return {};
 }
 
 QStringList ExtensionsFromPatterns(const QString& patterns) {

@@ -3,6 +3,8 @@
 // extension, and the list is stored back as patterns ("*.htm;*.html").
 #pragma once
 
+#include "core/engine/settingkeys.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,15 +12,15 @@
 namespace tf {
 
 struct ExtensionCategory {
-    QString name; // as the list shows it: "images", "scripts", "sounds", "videos", "web pages"
-    QString key;  // its settings key: ExtImages, ...
+    QString name;   // as the list shows it: "images", "scripts", "sounds", "videos", "web pages"
+    SettingKey key; // its settings key: ExtImages, ...
 };
 // The five categories in the list's (sorted) order.
 QList<ExtensionCategory> ExtensionCategories();
 // The six category keys the dialog restores on Cancel (the five and ExtStylesheets).
-QStringList ExtensionKeys();
-// The six default pattern lists, in ExtensionKeys() order.
-QStringList DefaultExtensionPatterns();
+QList<SettingKey> ExtensionKeys();
+// The one of the six keys of this name; a key without a name when there is none.
+SettingKey ExtensionKeyNamed(const QString& name);
 
 // Each ";"-separated pattern without its leading "*" (empty pieces left out).
 QStringList ExtensionsFromPatterns(const QString& patterns);

@@ -3,18 +3,18 @@
 #include "core/engine/appglobals.h"
 #include "core/engine/generic.h"
 #include "core/engine/pagecheck.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 
 #include <QtMath>
 
 namespace tf {
 namespace {
 
-QString read(const char* key, const QString& def) {
-    return ReadSetting(OptionsSection, key, def);
+QString read(const SettingKey& k) {
+    return ReadKey(k);
 }
-void write(const QString& key, const QString& value) {
-    WriteSetting(OptionsSection, key, value);
+void write(const SettingKey& k, const QString& value) {
+    WriteKey(k, value);
 }
 QString flag01(bool b) {
     return b ? QStringLiteral("1") : QStringLiteral("0");
@@ -22,11 +22,16 @@ QString flag01(bool b) {
 QString flagTrue(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
 }
-int choice(const char* key, int def, int last) {
+// A choice 0..last; anything else is the key's default.
+int choice(const SettingKey& k, int last) {
+    const int def = int(DefaultNumber(k));
     bool ok = false;
-    const int v = read(key, QString::number(def)).trimmed().toInt(&ok);
+    const int v = read(k).trimmed().toInt(&ok);
     return !ok || v < 0 || v > last ? def : v;
 }
+// The margins, left right top bottom.
+constexpr SettingKey marginKeys[4] = {key::PrtLeftMargin, key::PrtRightMargin, key::PrtTopMargin,
+                                      key::PrtBottomMargin};
 QString number(double v) {
     return QString::number(v, 'g', 6);
 }
@@ -53,9 +58,9 @@ QStringList DisplayValueTexts(const OptionsValues& v) {
 
 OptionsValues ReadOptions() {
     OptionsValues v;
-    v.internalBrowser = read("InternalBrowser", "True") == QLatin1String("True");
-    v.beforeViewSave = choice("BeforeViewSave", 0, 3);
-    v.intBrowserViewing = read("IntBrowserViewing", "FullScreen");
+    v.internalBrowser = read(key::InternalBrowser) == QLatin1String("True");
+    v.beforeViewSave = choice(key::BeforeViewSave, 3);
+    v.intBrowserViewing = read(key::IntBrowserViewing);
 
     const EditorLook look = EditorLookValue();
     v.editorFontName = look.fontName;
@@ -67,29 +72,27 @@ OptionsValues ReadOptions() {
     v.tagColors = TagColorsValue();
 
     v.defaultDir = DefaultDirValue();
-    v.startupWith = choice("StartupWith", 0, 2);
+    v.startupWith = choice(key::StartupWith, 2);
     v.startupFile = StartupFileValue();
     v.defaultTemplate = DefaultTemplateValue();
     v.defaultEmailAddr = DefaultEmailAddrValue();
-    v.hexColors = read("HexColors", "1") == QLatin1String("1");
-    v.reopenSession = read("ReopenSession", "1").trimmed() != QLatin1String("0");
+    v.hexColors = read(key::HexColors) == QLatin1String("1");
+    v.reopenSession = read(key::ReopenSession).trimmed() != QLatin1String("0");
 
-    v.tagsUpperCase = read("TagsUpperCase", "0") == QLatin1String("1");
-    v.uppTagWhileTyping = read("UppTagWhileTyping", "0") == QLatin1String("1");
-    v.closingParTag = read("ClosingParTag", "1") == QLatin1String("1");
-    v.colorTypedTags = read("ColorTypedTags", "1") == QLatin1String("1");
-    v.colorTagsOnOpen = read("ColorTagsOnOpen", "1") == QLatin1String("1");
-    v.colorInsertedTags = read("ColorInsertedTags", "1") == QLatin1String("1");
+    v.tagsUpperCase = read(key::TagsUpperCase) == QLatin1String("1");
+    v.uppTagWhileTyping = read(key::UppTagWhileTyping) == QLatin1String("1");
+    v.closingParTag = read(key::ClosingParTag) == QLatin1String("1");
+    v.colorTypedTags = read(key::ColorTypedTags) == QLatin1String("1");
+    v.colorTagsOnOpen = read(key::ColorTagsOnOpen) == QLatin1String("1");
+    v.colorInsertedTags = read(key::ColorInsertedTags) == QLatin1String("1");
     v.offerFormatPage = OfferFormatPageOn();
-    v.completeWhileTyping = read("CompleteWhileTyping", "1") == QLatin1String("1");
+    v.completeWhileTyping = read(key::CompleteWhileTyping) == QLatin1String("1");
 
-    const char* marginKeys[4] = {"PrtLeftMargin", "PrtRightMargin", "PrtTopMargin",
-                                 "PrtBottomMargin"};
     for (int i = 0; i < 4; ++i)
-        v.margins[i] = MarginText(MarginSpinFor(LenientNumber(read(marginKeys[i], "0.5"))));
-    v.printInColor = read("PrtPrintInColor", "1").trimmed() == QLatin1String("1");
-    v.defaultLandscape = read("PrtDefaultLandscape", "0").trimmed() == QLatin1String("1");
-    v.resolution = choice("PrtResolution", 3, 3);
+        v.margins[i] = MarginText(MarginSpinFor(LenientNumber(read(marginKeys[i]))));
+    v.printInColor = read(key::PrtPrintInColor).trimmed() == QLatin1String("1");
+    v.defaultLandscape = read(key::PrtDefaultLandscape).trimmed() == QLatin1String("1");
+    v.resolution = choice(key::PrtResolution, 3);
     v.checkAfterSave = CheckAfterSaveOn();
     v.checkShowWarnings = CheckShowWarningsOn();
     v.checkDefaultDoctype = PageDoctypeName(PageDoctypeFromName(CheckDefaultDoctypeValue()));
@@ -97,40 +100,43 @@ OptionsValues ReadOptions() {
 }
 
 void WriteOptions(const OptionsValues& v, bool pendingDisplay) {
-    write("IntBrowserViewing", v.intBrowserViewing);
-    const QStringList keys = PendingDisplayKeys();
+    write(key::IntBrowserViewing, v.intBrowserViewing);
     const QStringList values = DisplayValueTexts(v);
-    for (int i = 0; i < keys.size(); ++i)
-        write(pendingDisplay ? "New" + keys[i] : keys[i], values[i]);
-    write("ExternalBrowser", flagTrue(!v.internalBrowser));
-    write("InternalBrowser", flagTrue(v.internalBrowser));
-    write("TagsUpperCase", flag01(v.tagsUpperCase));
-    write("UppTagWhileTyping", flag01(v.uppTagWhileTyping));
-    write("HexColors", flag01(v.hexColors));
-    write("ClosingParTag", flag01(v.closingParTag));
-    write("ColorInsertedTags", flag01(v.colorInsertedTags));
-    write("ColorTypedTags", flag01(v.colorTypedTags));
-    write("ColorTagsOnOpen", flag01(v.colorTagsOnOpen));
-    write("OfferFormatPage", flag01(v.offerFormatPage));
-    write("CompleteWhileTyping", flag01(v.completeWhileTyping));
+    for (int i = 0; i < values.size(); ++i) {
+        const SettingKey& k = key::DisplayKeys[i];
+        if (pendingDisplay)
+            WriteKey(key::Pending(k), values[i]);
+        else
+            write(k, values[i]);
+    }
+    write(key::ExternalBrowser, flagTrue(!v.internalBrowser));
+    write(key::InternalBrowser, flagTrue(v.internalBrowser));
+    write(key::TagsUpperCase, flag01(v.tagsUpperCase));
+    write(key::UppTagWhileTyping, flag01(v.uppTagWhileTyping));
+    write(key::HexColors, flag01(v.hexColors));
+    write(key::ClosingParTag, flag01(v.closingParTag));
+    write(key::ColorInsertedTags, flag01(v.colorInsertedTags));
+    write(key::ColorTypedTags, flag01(v.colorTypedTags));
+    write(key::ColorTagsOnOpen, flag01(v.colorTagsOnOpen));
+    write(key::OfferFormatPage, flag01(v.offerFormatPage));
+    write(key::CompleteWhileTyping, flag01(v.completeWhileTyping));
     const QString tmpl = v.defaultTemplate.trimmed();
-    write("Default Template", tmpl.isEmpty() ? QStringLiteral("Use default") : v.defaultTemplate);
-    write("DefaultDir", v.defaultDir.trimmed().isEmpty() ? ProgramFolder : v.defaultDir);
-    write("StartupWith", QString::number(v.startupWith));
-    if (v.startupWith == 2) write("StartupFile", v.startupFile);
-    write("DefaultEmailAddr", v.defaultEmailAddr);
-    const char* marginKeys[4] = {"PrtLeftMargin", "PrtRightMargin", "PrtTopMargin",
-                                 "PrtBottomMargin"};
+    write(key::DefaultTemplate,
+          tmpl.isEmpty() ? QString(key::DefaultTemplate.defaultText) : v.defaultTemplate);
+    write(key::DefaultDir, v.defaultDir.trimmed().isEmpty() ? ProgramFolder : v.defaultDir);
+    write(key::StartupWith, QString::number(v.startupWith));
+    if (v.startupWith == 2) write(key::StartupFile, v.startupFile);
+    write(key::DefaultEmailAddr, v.defaultEmailAddr);
     for (int i = 0; i < 4; ++i)
         write(marginKeys[i], v.margins[i]);
-    write("PrtPrintInColor", flag01(v.printInColor));
-    write("PrtDefaultLandscape", flag01(v.defaultLandscape));
-    write("PrtResolution", QString::number(v.resolution));
-    write("BeforeViewSave", QString::number(v.beforeViewSave));
-    write("CheckAfterSave", flag01(v.checkAfterSave));
-    write("CheckShowWarnings", flag01(v.checkShowWarnings));
-    write("CheckDefaultDoctype", PageDoctypeName(PageDoctypeFromName(v.checkDefaultDoctype)));
-    write("ReopenSession", flag01(v.reopenSession));
+    write(key::PrtPrintInColor, flag01(v.printInColor));
+    write(key::PrtDefaultLandscape, flag01(v.defaultLandscape));
+    write(key::PrtResolution, QString::number(v.resolution));
+    write(key::BeforeViewSave, QString::number(v.beforeViewSave));
+    write(key::CheckAfterSave, flag01(v.checkAfterSave));
+    write(key::CheckShowWarnings, flag01(v.checkShowWarnings));
+    write(key::CheckDefaultDoctype, PageDoctypeName(PageDoctypeFromName(v.checkDefaultDoctype)));
+    write(key::ReopenSession, flag01(v.reopenSession));
 }
 
 int MarginSpinFor(double inches) {

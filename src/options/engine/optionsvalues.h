@@ -11,45 +11,49 @@ namespace tf {
 
 struct OptionsValues {
     // Browser tab
-    bool internalBrowser = true; // InternalBrowser; ExternalBrowser is its opposite
-    int beforeViewSave = 0;      // 0..3
-    QString intBrowserViewing = "FullScreen";
+    // InternalBrowser; ExternalBrowser is its opposite
+    bool internalBrowser = DefaultFlag(key::InternalBrowser);
+    int beforeViewSave = int(DefaultNumber(key::BeforeViewSave)); // 0..3
+    QString intBrowserViewing = key::IntBrowserViewing.defaultText;
     // Editor tab and tag colours: the 14 display options
-    QString editorFontName = "Courier New";
-    double editorFontSize = 10;
-    bool editorFontItalic = false;
-    bool editorFontBold = false;
-    quint32 editorFontColor = 16777215;
-    quint32 editorBackColor = 986895;
+    QString editorFontName = key::EditorFontName.defaultText;
+    double editorFontSize = double(DefaultNumber(key::EditorFontSize));
+    bool editorFontItalic = DefaultFlag(key::EditorFontItalic);
+    bool editorFontBold = DefaultFlag(key::EditorFontBold);
+    quint32 editorFontColor = quint32(DefaultNumber(key::EditorFontColor));
+    quint32 editorBackColor = quint32(DefaultNumber(key::EditorBackColor));
     TagColorValues tagColors;
     // Files tab
     QString defaultDir; // a folder; the program folder when none was chosen
     // General tab
-    int startupWith = 0; // 0..2
+    int startupWith = int(DefaultNumber(key::StartupWith)); // 0..2
     QString startupFile;
-    QString defaultTemplate = "Use default";
+    QString defaultTemplate = key::DefaultTemplate.defaultText;
     QString defaultEmailAddr;
-    bool hexColors = true;
-    bool reopenSession = true; // ReopenSession: the last session's documents at start
+    bool hexColors = DefaultFlag(key::HexColors);
+    // ReopenSession: the last session's documents at start
+    bool reopenSession = DefaultFlag(key::ReopenSession);
     // Tags tab
-    bool tagsUpperCase = false;
-    bool uppTagWhileTyping = false;
-    bool closingParTag = true;
-    bool colorTypedTags = true;
-    bool colorTagsOnOpen = true;
-    bool colorInsertedTags = true;
+    bool tagsUpperCase = DefaultFlag(key::TagsUpperCase);
+    bool uppTagWhileTyping = DefaultFlag(key::UppTagWhileTyping);
+    bool closingParTag = DefaultFlag(key::ClosingParTag);
+    bool colorTypedTags = DefaultFlag(key::ColorTypedTags);
+    bool colorTagsOnOpen = DefaultFlag(key::ColorTagsOnOpen);
+    bool colorInsertedTags = DefaultFlag(key::ColorInsertedTags);
     // Editor tab: a page with very long lines offers to be formatted when it opens
-    bool offerFormatPage = true;
-    bool completeWhileTyping = true;
+    bool offerFormatPage = DefaultFlag(key::OfferFormatPage);
+    bool completeWhileTyping = DefaultFlag(key::CompleteWhileTyping);
     // Printing tab: margins as the dialog shows them (inches, "0.5"), left right top bottom
-    QString margins[4] = {"0.5", "0.5", "0.5", "0.5"};
-    bool printInColor = true;
-    bool defaultLandscape = false;
-    int resolution = 3; // 0..3
+    QString margins[4] = {key::PrtLeftMargin.defaultText, key::PrtRightMargin.defaultText,
+                          key::PrtTopMargin.defaultText, key::PrtBottomMargin.defaultText};
+    bool printInColor = DefaultFlag(key::PrtPrintInColor);
+    bool defaultLandscape = DefaultFlag(key::PrtDefaultLandscape);
+    int resolution = int(DefaultNumber(key::PrtResolution)); // 0..3
     // Page check (Editor tab)
-    bool checkAfterSave = false;
-    bool checkShowWarnings = true;
-    QString checkDefaultDoctype = "HTML5"; // one of PageDoctypeNames()
+    bool checkAfterSave = DefaultFlag(key::CheckAfterSave);
+    bool checkShowWarnings = DefaultFlag(key::CheckShowWarnings);
+    // one of PageDoctypeNames()
+    QString checkDefaultDoctype = key::CheckDefaultDoctype.defaultText;
 };
 
 // The 14 display values in the order of PendingDisplayKeys(), as stored.

@@ -2,7 +2,7 @@
 
 #include "core/engine/generic.h"
 #include "core/engine/registry.h"
-#include "core/engine/settingsstore.h"
+#include "core/engine/settingkeys.h"
 
 #include <QtMath>
 #include <cmath>
@@ -22,15 +22,15 @@ int PixelsToTwips(int pixels, int dpi) {
 }
 
 PrintMargins ReadPrintMargins() {
-    const auto margin = [](const char* key) {
-        const QString text = ReadSetting(OptionsSection, key, "0.5");
+    const auto margin = [](const SettingKey& key) {
+        const QString text = ReadKey(key);
         return InchesToTwips(text.trimmed().isEmpty() ? 0.5 : LenientNumber(text, false));
     };
     PrintMargins m;
-    m.left = margin("PrtLeftMargin");
-    m.top = margin("PrtTopMargin");
-    m.right = margin("PrtRightMargin");
-    m.bottom = margin("PrtBottomMargin");
+    m.left = margin(key::PrtLeftMargin);
+    m.top = margin(key::PrtTopMargin);
+    m.right = margin(key::PrtRightMargin);
+    m.bottom = margin(key::PrtBottomMargin);
     return m;
 }
 

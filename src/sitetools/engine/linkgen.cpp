@@ -26,11 +26,11 @@ QString tag(const char* text, bool upper) {
 
 const std::array<LinkKindInfo, LinkKindCount>& LinkKinds() {
     static const std::array<LinkKindInfo, LinkKindCount> kinds{{
-        {LinkKind::WebPages, "ExtWebPages", "Web Pages", "No web pages found."},
-        {LinkKind::Images, "ExtImages", "Images", "No images found."},
-        {LinkKind::Scripts, "ExtScripts", "Scripts", "No scripts found."},
-        {LinkKind::Videos, "ExtVideos", "Videos", "No videos found."},
-        {LinkKind::Sounds, "ExtSounds", "Sounds", "No sounds found."},
+        {LinkKind::WebPages, key::ExtWebPages, "Web Pages", "No web pages found."},
+        {LinkKind::Images, key::ExtImages, "Images", "No images found."},
+        {LinkKind::Scripts, key::ExtScripts, "Scripts", "No scripts found."},
+        {LinkKind::Videos, key::ExtVideos, "Videos", "No videos found."},
+        {LinkKind::Sounds, key::ExtSounds, "Sounds", "No sounds found."},
     }};
     return kinds;
 }

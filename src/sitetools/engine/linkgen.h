@@ -4,6 +4,8 @@
 // Folder paths use "/" as separator (Qt's form); messages show them natively.
 #pragma once
 
+#include "core/engine/settingkeys.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,7 @@ inline constexpr int LinkKindCount = 5;
 
 struct LinkKindInfo {
     LinkKind kind;
-    const char* key;     // the extension list's settings key
+    SettingKey key;      // the extension list's settings key
     const char* heading; // table of contents heading
     const char* note;    // table of contents note when none was found
 };
