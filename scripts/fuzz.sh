@@ -12,10 +12,9 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh: clang++ is missing (scripts/install-deps.sh installs it)" >&2
   exit 1
 fi
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+source scripts/ccache-env.sh
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTF_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "${ccache_launcher[@]}" >/dev/null
 cmake --build build-fuzz --target tf_fuzz -j"$(nproc)" >/dev/null
 
 targets=("$@")
