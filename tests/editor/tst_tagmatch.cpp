@@ -44,6 +44,16 @@ Marked parse(const QString& marked) {
 class TstTagMatch : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // A start tag whose open quote runs over the end tag is no partner of it (found by
+    // fuzzing: the partner ended after the end tag began).
+    void partnerOfAnEndTagLiesBeforeIt() {
+        const QString text = QStringLiteral("<script <script \t x=\"<\t/</script>pt \r><script>kf");
+        const int caret = int(text.indexOf("</script>")) + 4;
+        const TagMatch m = MatchTagAt(text, caret);
+        QCOMPARE(m.tag.start, int(text.indexOf("</script>")));
+        if (m.kind == TagMatch::Paired) QVERIFY(m.partner.end <= m.tag.start);
+    }
+
     void matches_data() {
         QTest::addColumn<QString>("marked");
         QTest::addColumn<int>("kind");

@@ -43,7 +43,8 @@ MarkupTag startTagOf(QStringView text, const MarkupTag& close) {
     BackwardTagScan scan(text, close.end, std::max(0, close.start - MatchScanLimit));
     int depth = 1;
     for (MarkupTag t = scan.Previous(); t.valid(); t = scan.Previous()) {
-        if (t.start >= close.start || t.name != close.name) continue;
+        // A tag reaching into the end tag (an open quote runs over it) is not before it.
+        if (t.start >= close.start || t.end > close.start || t.name != close.name) continue;
         if (t.closing) {
             ++depth;
         } else if (!t.selfClosing && --depth == 0) {
